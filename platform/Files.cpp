@@ -1,0 +1,167 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace Platform {
+
+namespace {
+
+std::string EnvOr(const char* var, const std::string& fallback) {
+  const char* v = std::getenv(var);
+  return (v && *v) ? std::string(v) : fallback;
+}
+
+std::string HomeSub(const char* xdgVar, const char* homeRelative) {
+  std::string base = EnvOr(xdgVar, "");
+  if (base.empty()) base = EnvOr("HOME", ".") + "/" + homeRelative;
+  return base + "/Quillfox/Saltmere";
+}
+
+fs::path ExecutableDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : exe.parent_path();
+}
+
+bool IsAbsolute(const std::string& normalized) { return !normalized.empty() && normalized[0] == '/'; }
+
+bool WildcardMatch(const char* pattern, const char* text) {
+  for (; *pattern; ++pattern, ++text) {
+    if (*pattern == '*') {
+      for (const char* t = text;; ++t) {
+        if (WildcardMatch(pattern + 1, t)) return true;
+        if (!*t) return false;
+      }
+    }
+    if (!*text || (*pattern != '?' && *pattern != *text)) return false;
+  }
+  return *text == 0;
+}
+
+}  // namespace
+
+std::string NormalizeSeparators(const std::string& name) {
+  std::string out;
+  out.reserve(name.size());
+  for (char c : name) {
+    if (c == '\\') c = '/';
+    if (c == '/' && !out.empty() && out.back() == '/') continue;
+    out += c;
+  }
+  return out;
+}
+
+std::string UserDir() {
+  return EnvOr("SALTMERE_USER_DIR", HomeSub("XDG_DATA_HOME", ".local/share"));
+}
+
+std::string ConfigDir() {
+  return EnvOr("SALTMERE_CONFIG_DIR", HomeSub("XDG_CONFIG_HOME", ".config"));
+}
+
+std::string DataDir() {
+  static const std::string cached = [] {
+    std::string env = EnvOr("SALTMERE_DATA_DIR", "");
+    if (!env.empty()) return env;
+    fs::path exe = ExecutableDir();
+    for (fs::path candidate : {exe / "../share/saltmere", exe / "gamedata"}) {
+      std::error_code ec;
+      if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+    }
+    return exe.string();
+  }();
+  return cached;
+}
+
+std::string ResolveRead(const std::string& name) {
+  std::string n = NormalizeSeparators(name);
+  if (IsAbsolute(n)) return n;
+  std::string user = UserDir() + "/" + n;
+  std::error_code ec;
+  if (fs::exists(user, ec)) return user;
+  return DataDir() + "/" + n;
+}
+
+std::string ResolveWrite(const std::string& name) {
+  std::string n = NormalizeSeparators(name);
+  fs::path p = IsAbsolute(n) ? fs::path(n) : fs::path(UserDir()) / n;
+  std::error_code ec;
+  fs::create_directories(p.parent_path(), ec);
+  return p.string();
+}
+
+bool FileExists(const std::string& name) {
+  std::error_code ec;
+  return fs::is_regular_file(ResolveRead(name), ec);
+}
+
+bool ReadFile(const std::string& name, std::vector<uint8_t>& out) {
+  std::ifstream in(ResolveRead(name), std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool WriteFileAtomic(const std::string& name, const void* data, size_t size) {
+  const std::string target = ResolveWrite(name);
+  const std::string temp = target + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const char* p = static_cast<const char*>(data);
+  size_t left = size;
+  bool ok = true;
+  while (ok && left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) {
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+bool DeleteFile(const std::string& name) {
+  std::error_code ec;
+  return fs::remove(ResolveWrite(name), ec);
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(ResolveWrite(from), ResolveWrite(to), ec);
+  return !ec;
+}
+
+int64_t FileModifiedTime(const std::string& name) {
+  struct stat st;
+  if (::stat(ResolveRead(name).c_str(), &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_mtime);
+}
+
+std::vector<std::string> FindFiles(const std::string& folder, const std::string& pattern) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::path dir = fs::path(UserDir()) / NormalizeSeparators(folder);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    if (it->is_regular_file(ec) && WildcardMatch(pattern.c_str(), n.c_str())) names.push_back(n);
+  }
+  return names;
+}
+
+}  // namespace Platform
