@@ -1,0 +1,498 @@
+#include "framework/graphics/DDImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "framework/graphics/DDInterface.h"
+#include "framework/graphics/ImageLimits.h"
+#include "framework/graphics/SurfaceRoutines.h"
+
+namespace Zestral {
+
+namespace {
+
+// The display value every transparent pixel is written with: the first transparent pixel's
+// own value, unless an opaque pixel has that value too; then the lowest value no opaque pixel
+// uses, so the key never punches holes in the picture.
+uint32_t ChooseColorKey(const uint32_t* bits, int count, const NativeFormat& f) {
+  std::vector<uint32_t> opaque;
+  bool haveCandidate = false;
+  uint32_t candidate = 0;
+  for (int i = 0; i < count; ++i) {
+    const uint32_t value = f.ColorToNative(bits[i]);
+    if ((bits[i] >> 24) == 255) {
+      opaque.push_back(value);
+    } else if (!haveCandidate) {
+      candidate = value;
+      haveCandidate = true;
+    }
+  }
+  std::sort(opaque.begin(), opaque.end());
+  opaque.erase(std::unique(opaque.begin(), opaque.end()), opaque.end());
+  if (!std::binary_search(opaque.begin(), opaque.end(), candidate)) return candidate;
+  uint32_t lowest = 0;
+  for (uint32_t used : opaque) {
+    if (used != lowest) break;
+    ++lowest;
+  }
+  return lowest;
+}
+
+template <typename T>
+void WritePixels(uint8_t* dst, int pitch, const uint32_t* bits, int width, int height,
+                 const NativeFormat& f, bool keyed, uint32_t key) {
+  for (int y = 0; y < height; ++y) {
+    T* row = reinterpret_cast<T*>(dst + static_cast<ptrdiff_t>(y) * pitch);
+    const uint32_t* src = bits + static_cast<size_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
+      const bool transparent = keyed && (src[x] >> 24) != 255;
+      row[x] = static_cast<T>(transparent ? key : f.ColorToNative(src[x]));
+    }
+  }
+}
+
+void WriteToSurface(Platform::Surface& surface, uint8_t* dst, const uint32_t* bits, int width,
+                    int height, const NativeFormat& f, bool keyed, uint32_t key) {
+  if (f.bitsPerPixel == 16) WritePixels<uint16_t>(dst, surface.Pitch(), bits, width, height, f, keyed, key);
+  else WritePixels<uint32_t>(dst, surface.Pitch(), bits, width, height, f, keyed, key);
+}
+
+// The 8-bit level of a channel read from a surface: the smallest that converts back to the
+// same channel value (see NativeFormat::decode).
+uint32_t ReadChannel(uint32_t pixel, uint32_t mask) {
+  if (!mask) return 0;
+  const int shift = __builtin_ctz(mask);
+  const uint32_t max = mask >> shift;
+  return (((pixel & mask) >> shift) * 255 + max - 1) / max;
+}
+
+// A transparent picture of the rotated source rectangle's bounding box, and where it goes.
+struct RotatedPicture {
+  MemoryImage image;
+  int x = 0;
+  int y = 0;
+};
+
+bool RenderRotated(MemoryImage& source, double x, double y, const Rect& srcRect, double rotation,
+                   double cx, double cy, RotatedPicture& out) {
+  uint32_t* bits = source.GetBits();
+  if (!bits) return false;
+  const Rect src = srcRect.Intersection(Rect(0, 0, source.GetWidth(), source.GetHeight()));
+  if (src.mWidth <= 0 || src.mHeight <= 0) return false;
+  const double c = std::cos(rotation), s = std::sin(rotation);
+  const double px = x + cx, py = y + cy;  // the pivot on the destination
+  double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+  for (int corner = 0; corner < 4; ++corner) {
+    const double dx = (corner & 1 ? srcRect.mWidth : 0) - cx, dy = (corner & 2 ? srcRect.mHeight : 0) - cy;
+    const double ex = px + dx * c + dy * s, ey = py - dx * s + dy * c;
+    minX = std::min(minX, ex), maxX = std::max(maxX, ex);
+    minY = std::min(minY, ey), maxY = std::max(maxY, ey);
+  }
+  out.x = static_cast<int>(std::floor(minX));
+  out.y = static_cast<int>(std::floor(minY));
+  const int w = static_cast<int>(std::ceil(maxX)) - out.x, h = static_cast<int>(std::ceil(maxY)) - out.y;
+  if (!IsSaneImageSize(w, h)) return false;
+  out.image.Create(w, h);
+  uint32_t* dst = out.image.GetBits();
+  for (int j = 0; j < h; ++j) {
+    for (int i = 0; i < w; ++i) {
+      // Back from the destination pixel's centre to the source rectangle.
+      const double ex = out.x + i + 0.5 - px, ey = out.y + j + 0.5 - py;
+      const double sx = ex * c - ey * s + cx, sy = ex * s + ey * c + cy;
+      const int ix = static_cast<int>(std::floor(sx)) + srcRect.mX;
+      const int iy = static_cast<int>(std::floor(sy)) + srcRect.mY;
+      if (src.Contains(ix, iy)) dst[static_cast<size_t>(j) * w + i] = bits[static_cast<size_t>(iy) * source.GetWidth() + ix];
+    }
+  }
+  out.image.PixelsChanged();
+  return true;
+}
+
+}  // namespace
+
+DDImage::DDImage(DDInterface* ddInterface)
+    : MemoryImage(ddInterface ? ddInterface->GetRegistry() : nullptr), mDDInterface(ddInterface) {
+  if (mDDInterface) mDDInterface->AddSurfaceImage(this);
+}
+
+DDImage::~DDImage() {
+  ReleaseSurface();
+  if (mDDInterface) mDDInterface->RemoveSurfaceImage(this);
+}
+
+const NativeFormat* DDImage::Format() const {
+  return mDDInterface && mDDInterface->IsInitialized() ? &mDDInterface->Format() : nullptr;
+}
+
+bool DDImage::UsesSurfacePath() {
+  CommitPixels();
+  return !HasAlpha() && !HasTransparency() && Format() != nullptr;
+}
+
+// ---- surface lifetime ----
+
+bool DDImage::BuildSurface() {
+  if (mSurface) return true;
+  const NativeFormat* f = Format();
+  if (!f || mWidth <= 0 || mHeight <= 0) return false;
+  CommitPixels();
+  if (HasAlpha()) return false;
+  auto surface = mDDInterface->CreateSurface(mWidth, mHeight, mVideoMemory);
+  // Video memory is a preference: a picture in system memory still draws.
+  if (!surface && mVideoMemory) surface = mDDInterface->CreateSurface(mWidth, mHeight, false);
+  if (!surface) return false;
+  const uint32_t* bits = MemoryImage::GetBits();
+  uint8_t* dst = surface->Lock();
+  if (!bits || !dst) return false;
+  const bool keyed = HasTransparency();
+  const uint32_t key = keyed ? ChooseColorKey(bits, PixelCount(), *f) : 0;
+  WriteToSurface(*surface, dst, bits, mWidth, mHeight, *f, keyed, key);
+  surface->Unlock();
+  if (keyed) surface->SetColorKey(key);
+  mSurface = std::move(surface);
+  mUseColorKey = keyed;
+  mSurfaceGiven = false;
+  return true;
+}
+
+void DDImage::ReleaseSurface() {
+  if (mSurface && mLockCount > 0) mSurface->Unlock();
+  mLockCount = 0;
+  mLockedBits = nullptr;
+  mSurface.reset();
+  mSurfaceGiven = false;
+  mUseColorKey = false;
+}
+
+void DDImage::SaveToMemory() {
+  if (!mSurface) return;
+  if (!mNoLock) GetBits();
+  ReleaseSurface();
+}
+
+void DDImage::SetSurface(std::shared_ptr<Platform::Surface> surface) {
+  ReleaseSurface();
+  mBits.reset();
+  mColorTable.reset();
+  mColorIndices.reset();
+  FreeCaches();
+  mSurface = std::move(surface);
+  mWidth = mSurface ? mSurface->Width() : 0;
+  mHeight = mSurface ? mSurface->Height() : 0;
+  mNoLock = false;
+  mSurfaceGiven = mSurface != nullptr;
+  // A display surface holds no alpha.
+  mHasTrans = false;
+  mHasAlpha = false;
+  mBitsChanged = false;
+}
+
+void DDImage::BuildKeyedSurface() {
+  if (!BuildSurface()) return;
+  const int bpp = mSurface->Format().bitsPerPixel;
+  if ((bpp != 16 && bpp != 32) || !LockSurface()) return;
+  uint32_t first = 0;
+  if (bpp == 16) {
+    uint16_t v;
+    std::memcpy(&v, mLockedBits, sizeof v);
+    first = v;
+  } else {
+    std::memcpy(&first, mLockedBits, sizeof first);
+  }
+  UnlockSurface();
+  mSurface->SetColorKey(first);
+  mUseColorKey = true;
+}
+
+void DDImage::SetVideoMemory(bool flag) { mVideoMemory = flag; }
+
+bool DDImage::LockSurface() {
+  if (!mSurface) return false;
+  if (mLockCount == 0) {
+    mLockedBits = mSurface->Lock();
+    if (!mLockedBits) return false;
+  }
+  ++mLockCount;
+  return true;
+}
+
+bool DDImage::UnlockSurface() {
+  if (mLockCount == 0) return false;
+  if (--mLockCount == 0) {
+    mSurface->Unlock();
+    mLockedBits = nullptr;
+  }
+  return true;
+}
+
+// ---- memory side ----
+
+void DDImage::PixelsChanged() {
+  MemoryImage::PixelsChanged();
+  if (!mSurface) return;
+  if (mSurfaceGiven && mBits && mSurface->Width() == mWidth && mSurface->Height() == mHeight) {
+    WriteBitsToSurface();
+  } else {
+    ReleaseSurface();
+  }
+}
+
+void DDImage::WriteBitsToSurface() {
+  const NativeFormat* f = Format();
+  if (!f || !(f->bitsPerPixel == mSurface->Format().bitsPerPixel) || !LockSurface()) return;
+  WriteToSurface(*mSurface, mLockedBits, mBits.get(), mWidth, mHeight, *f, false, 0);
+  UnlockSurface();
+  mBits.reset();
+  mBitsChanged = false;
+}
+
+void DDImage::CommitPixels() {
+  if (!mSurface) MemoryImage::CommitPixels();
+}
+
+void DDImage::Create(int width, int height) {
+  ReleaseSurface();
+  mBits.reset();
+  mColorTable.reset();
+  mColorIndices.reset();
+  const bool sane = IsSaneImageSize(width, height);
+  mWidth = sane ? width : 0;
+  mHeight = sane ? height : 0;
+  MemoryImage::PixelsChanged();
+  CommitPixels();
+}
+
+uint32_t* DDImage::GetBits() {
+  if (mBits || !mSurface || IsPalette() || mNoLock) {
+    return mSurface && !mBits && mNoLock ? nullptr : MemoryImage::GetBits();
+  }
+  const Platform::PixelFormat& f = mSurface->Format();
+  if ((f.bitsPerPixel != 16 && f.bitsPerPixel != 32) || !LockSurface()) return nullptr;
+  AllocateBits();
+  for (int y = 0; y < mHeight; ++y) {
+    const uint8_t* row = mLockedBits + static_cast<ptrdiff_t>(y) * mSurface->Pitch();
+    uint32_t* out = mBits.get() + static_cast<size_t>(y) * mWidth;
+    for (int x = 0; x < mWidth; ++x) {
+      uint32_t p = 0;
+      if (f.bitsPerPixel == 16) {
+        uint16_t v;
+        std::memcpy(&v, row + x * 2, sizeof v);
+        p = v;
+      } else {
+        std::memcpy(&p, row + x * 4, sizeof p);
+      }
+      out[x] = 0xFF000000u | (ReadChannel(p, f.blueMask) << 16) | (ReadChannel(p, f.greenMask) << 8) |
+               ReadChannel(p, f.redMask);
+    }
+  }
+  UnlockSurface();
+  return mBits.get();
+}
+
+bool DDImage::MakePalette() {
+  if (mSurfaceGiven) return false;  // the screen stays a surface
+  const bool ok = MemoryImage::MakePalette();
+  if (ok) ReleaseSurface();
+  return ok;
+}
+
+uint32_t* DDImage::GetNativeAlpha(int bpp, uint32_t r, uint32_t g, uint32_t b) {
+  if (!mBits && !IsPalette() && mSurface) GetBits();
+  return MemoryImage::GetNativeAlpha(bpp, r, g, b);
+}
+
+const uint8_t* DDImage::GetAlphaRuns() {
+  if (!mBits && !IsPalette() && mSurface) GetBits();
+  return MemoryImage::GetAlphaRuns();
+}
+
+const uint8_t* DDImage::GetAdditiveRuns(int bpp, uint32_t r, uint32_t g, uint32_t b) {
+  if (!mBits && !IsPalette() && mSurface) GetBits();
+  return MemoryImage::GetAdditiveRuns(bpp, r, g, b);
+}
+
+// ---- drawing paths ----
+
+void DDImage::FillRect(const Rect& rect, const Color& color, DrawMode drawMode) {
+  if (!UsesSurfacePath()) return MemoryImage::FillRect(rect, color, drawMode);
+  if (drawMode == DRAWMODE_ADDITIVE) FillRectAdditive(rect, color);
+  else FillRectNormal(rect, color);
+}
+
+void DDImage::DrawLine(double startX, double startY, double endX, double endY, const Color& color,
+                       DrawMode drawMode) {
+  CommitPixels();
+  if (HasAlpha() || HasTransparency()) return;
+  const int x0 = static_cast<int>(startX), y0 = static_cast<int>(startY);
+  const int x1 = static_cast<int>(endX), y1 = static_cast<int>(endY);
+  if (startY == endY) return FillRect(Rect(std::min(x0, x1), y0, std::abs(x1 - x0) + 1, 1), color, drawMode);
+  if (startX == endX) return FillRect(Rect(x0, std::min(y0, y1), 1, std::abs(y1 - y0) + 1), color, drawMode);
+  if (drawMode == DRAWMODE_ADDITIVE) DrawLineAdditive(startX, startY, endX, endY, color);
+  else DrawLineNormal(startX, startY, endX, endY, color);
+}
+
+void DDImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color& color,
+                  DrawMode drawMode) {
+  if (!UsesSurfacePath()) return MemoryImage::Blt(src, x, y, srcRect, color, drawMode);
+  if (drawMode == DRAWMODE_ADDITIVE) BlitAdditive(src, x, y, srcRect, color);
+  else BlitNormal(src, x, y, srcRect, color);
+}
+
+void DDImage::StretchBlt(Image* src, const Rect& destRect, const FRect& srcRect, const Color& color,
+                         DrawMode drawMode, bool fastStretch) {
+  if (!UsesSurfacePath()) {
+    return MemoryImage::StretchBlt(src, destRect, srcRect, color, drawMode, fastStretch);
+  }
+  // Stretched into a transparent picture by the memory image's samplers, then blended on.
+  MemoryImage picture;
+  picture.Create(destRect.mWidth, destRect.mHeight);
+  if (picture.GetWidth() == 0) return;
+  const Rect whole(0, 0, destRect.mWidth, destRect.mHeight);
+  picture.StretchBlt(src, whole, srcRect, color, drawMode, fastStretch);
+  BlitNormal(&picture, destRect.mX, destRect.mY, whole, Color::White);
+}
+
+void DDImage::BltRotated(Image* src, double x, double y, const Rect& srcRect, const Color& color,
+                         DrawMode drawMode, double rotation, double rotCenterX, double rotCenterY) {
+  auto* source = dynamic_cast<MemoryImage*>(src);
+  if (!source || !UsesSurfacePath()) return;  // a memory image draws no rotated pictures
+  RotatedPicture picture;
+  if (!RenderRotated(*source, x, y, srcRect, rotation, rotCenterX, rotCenterY, picture)) return;
+  const Rect whole(0, 0, picture.image.GetWidth(), picture.image.GetHeight());
+  if (drawMode == DRAWMODE_ADDITIVE) BlitAdditive(&picture.image, picture.x, picture.y, whole, color);
+  else BlitNormal(&picture.image, picture.x, picture.y, whole, color);
+}
+
+// ---- surface routines ----
+
+bool DDImage::BeginSurfaceDraw() {
+  if (mNoLock || !BuildSurface()) return false;
+  return LockSurface();
+}
+
+void DDImage::EndSurfaceDraw() {
+  UnlockSurface();
+  // The surface now holds the pixels.
+  if (!mSurfaceGiven || mBits) {
+    mBits.reset();
+    mColorTable.reset();
+    mColorIndices.reset();
+  }
+  MemoryImage::PixelsChanged();
+}
+
+namespace {
+
+SurfaceRoutines::View MakeView(uint8_t* bits, const Platform::Surface& surface, const NativeFormat& f) {
+  return {bits, surface.Pitch(), surface.Width(), surface.Height(), &f};
+}
+
+}  // namespace
+
+void DDImage::FillRectNormal(const Rect& rect, const Color& color) {
+  if (!BeginSurfaceDraw()) return;
+  SurfaceRoutines::FillNormal(MakeView(mLockedBits, *mSurface, *Format()), rect, color);
+  EndSurfaceDraw();
+}
+
+void DDImage::FillRectAdditive(const Rect& rect, const Color& color) {
+  if (!BeginSurfaceDraw()) return;
+  SurfaceRoutines::FillAdditive(MakeView(mLockedBits, *mSurface, *Format()), rect, color);
+  EndSurfaceDraw();
+}
+
+void DDImage::DrawLineNormal(double startX, double startY, double endX, double endY, const Color& color) {
+  if (!BeginSurfaceDraw()) return;
+  SurfaceRoutines::LineNormal(MakeView(mLockedBits, *mSurface, *Format()), startX, startY, endX, endY, color);
+  EndSurfaceDraw();
+}
+
+void DDImage::DrawLineAdditive(double startX, double startY, double endX, double endY, const Color& color) {
+  if (!BeginSurfaceDraw()) return;
+  SurfaceRoutines::LineAdditive(MakeView(mLockedBits, *mSurface, *Format()), startX, startY, endX, endY, color);
+  EndSurfaceDraw();
+}
+
+void DDImage::BlitNormal(Image* src, int x, int y, const Rect& srcRect, const Color& color) {
+  auto* source = dynamic_cast<MemoryImage*>(src);
+  if (!source || !BuildSurface()) return;
+  if (source == this) {
+    // Drawing from itself: take a copy of the pixels first.
+    MemoryImage copy;
+    const uint32_t* bits = GetBits();
+    if (!bits) return;
+    copy.SetBits(bits, mWidth, mHeight);
+    return BlitNormal(&copy, x, y, srcRect, color);
+  }
+  const bool white = color == Color::White;
+  const NativeFormat& f = *Format();
+
+  // 1: a volatile picture goes straight from its memory pixels.
+  if (source->IsVolatile() && white && !mNoLock) {
+    const SurfaceRoutines::PixelSource pixels{source->GetBits(), nullptr, nullptr, source->GetWidth(),
+                                              source->GetHeight()};
+    if (!pixels.bits || !LockSurface()) return;
+    SurfaceRoutines::BlitPixels(MakeView(mLockedBits, *mSurface, f), x, y, pixels, srcRect, color);
+    EndSurfaceDraw();
+    return;
+  }
+
+  // 2: surface to surface by the platform, keyed when the picture has transparent pixels.
+  auto* ddSource = dynamic_cast<DDImage*>(source);
+  if (white && ddSource && ddSource->HasSurface() && !source->HasAlpha() &&
+      !(ddSource->IsVideoMemory() && !mSurface->InVideoMemory())) {
+    int dx = x, dy = y;
+    Rect r = srcRect;
+    if (!SurfaceRoutines::ClipBlit(mWidth, mHeight, source->GetWidth(), source->GetHeight(), dx, dy, r)) return;
+    if (mLockCount > 0) mSurface->Unlock();
+    const bool blitted = mSurface->Blt(dx, dy, *ddSource->GetSurface(), r.mX, r.mY, r.mWidth, r.mHeight,
+                                       ddSource->mUseColorKey);
+    if (mLockCount > 0) mLockedBits = mSurface->Lock();
+    if (blitted) {
+      if (LockSurface()) EndSurfaceDraw();
+      return;
+    }
+  }
+
+  // 3: software, from the picture's display-format data.
+  if (mNoLock) return;
+  if (white) {
+    const SurfaceRoutines::NativeSource native{
+        source->GetNativeAlpha(f.bitsPerPixel, f.mask[0], f.mask[1], f.mask[2]), source->GetAlphaRuns(),
+        source->GetWidth(), source->GetHeight()};
+    if (!native.native || !native.runs || !LockSurface()) return;
+    SurfaceRoutines::BlitNativeRuns(MakeView(mLockedBits, *mSurface, f), x, y, native, srcRect);
+  } else {
+    // A tint needs the picture's own channels.
+    const SurfaceRoutines::PixelSource pixels{source->IsPalette() ? nullptr : source->GetBits(),
+                                              source->GetColorIndices(), source->GetColorTable(),
+                                              source->GetWidth(), source->GetHeight()};
+    if ((!pixels.bits && !source->IsPalette()) || !LockSurface()) return;
+    SurfaceRoutines::BlitPixels(MakeView(mLockedBits, *mSurface, f), x, y, pixels, srcRect, color);
+  }
+  EndSurfaceDraw();
+}
+
+void DDImage::BlitAdditive(Image* src, int x, int y, const Rect& srcRect, const Color& color) {
+  auto* source = dynamic_cast<MemoryImage*>(src);
+  if (!source || mNoLock || !BuildSurface()) return;
+  if (source == this) {
+    MemoryImage copy;
+    const uint32_t* bits = GetBits();
+    if (!bits) return;
+    copy.SetBits(bits, mWidth, mHeight);
+    return BlitAdditive(&copy, x, y, srcRect, color);
+  }
+  const NativeFormat& f = *Format();
+  const SurfaceRoutines::NativeSource native{
+      source->GetNativeAlpha(f.bitsPerPixel, f.mask[0], f.mask[1], f.mask[2]),
+      source->GetAdditiveRuns(f.bitsPerPixel, f.mask[0], f.mask[1], f.mask[2]), source->GetWidth(),
+      source->GetHeight()};
+  if (!native.native || !native.runs || !LockSurface()) return;
+  SurfaceRoutines::BlitNativeAdditive(MakeView(mLockedBits, *mSurface, f), x, y, native, srcRect, color);
+  EndSurfaceDraw();
+}
+
+}  // namespace Zestral

@@ -1,0 +1,80 @@
+// MemoryImage's fills and blits; the colour arithmetic is in PixelMath.h and PixelRows.cpp.
+#include <vector>
+
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/PixelRows.h"
+
+namespace Zestral {
+namespace {
+
+// Callers pass rectangles inside the image; cutting them to it anyway means a wrong rectangle
+// draws less instead of writing outside the pixels.
+Rect InsideImage(const Rect& r, int width, int height) {
+  return r.Intersection(Rect(0, 0, width, height));
+}
+
+}  // namespace
+
+void MemoryImage::FillRect(const Rect& rect, const Color& color, DrawMode) {
+  Rect r = InsideImage(rect, mWidth, mHeight);
+  if (r.mWidth <= 0 || r.mHeight <= 0) return;
+  uint32_t* bits = GetBits();
+  uint32_t packed = color.ToInt();
+  for (int y = r.mY; y < r.mY + r.mHeight; ++y) {
+    uint32_t* row = bits + static_cast<size_t>(y) * mWidth + r.mX;
+    if ((packed >> 24) == 255)
+      PixelRows::FillRow(row, packed, r.mWidth);
+    else
+      PixelRows::FillBlendRow(row, packed, r.mWidth);
+  }
+  PixelsChanged();
+}
+
+void MemoryImage::ClearRect(const Rect& rect) {
+  Rect r = InsideImage(rect, mWidth, mHeight);
+  if (r.mWidth <= 0 || r.mHeight <= 0) return;
+  uint32_t* bits = GetBits();
+  for (int y = r.mY; y < r.mY + r.mHeight; ++y)
+    PixelRows::FillRow(bits + static_cast<size_t>(y) * mWidth + r.mX, 0, r.mWidth);
+  PixelsChanged();
+}
+
+void MemoryImage::Blt(Image* srcImage, int x, int y, const Rect& srcRect, const Color& color,
+                      DrawMode drawMode) {
+  auto* src = dynamic_cast<MemoryImage*>(srcImage);
+  if (!src) return;
+  // Cut the source to its image, then the destination to ours, moving the other along.
+  Rect s = InsideImage(srcRect, src->mWidth, src->mHeight);
+  Rect d(x + s.mX - srcRect.mX, y + s.mY - srcRect.mY, s.mWidth, s.mHeight);
+  Rect dc = InsideImage(d, mWidth, mHeight);
+  if (dc.mWidth <= 0 || dc.mHeight <= 0 || src->PixelCount() == 0) return;
+  int sx = s.mX + dc.mX - d.mX, sy = s.mY + dc.mY - d.mY;
+
+  uint32_t* bits = GetBits();
+  bool white = color == Color::White;
+  PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
+  bool opaquePath = drawMode != DRAWMODE_ADDITIVE && white && !mHasAlpha && !mHasTrans;
+  const uint8_t* runs = opaquePath ? src->GetAlphaRuns() : nullptr;
+  std::vector<uint32_t> scratch(src->IsPalette() ? src->mWidth : 0);
+
+  for (int row = 0; row < dc.mHeight; ++row) {
+    const uint32_t* from = src->Row(sy + row, scratch.data()) + sx;
+    uint32_t* to = bits + static_cast<size_t>(dc.mY + row) * mWidth + dc.mX;
+    if (drawMode == DRAWMODE_ADDITIVE) {
+      if (white)
+        PixelRows::AddRow(to, from, dc.mWidth);
+      else
+        PixelRows::AddTintedRow(to, from, dc.mWidth, tint);
+    } else if (!white) {
+      PixelRows::BlendTintedRow(to, from, dc.mWidth, tint);
+    } else if (opaquePath) {
+      PixelRows::BlendOpaqueRuns(to, from, runs + static_cast<size_t>(sy + row) * src->mWidth + sx,
+                                 dc.mWidth);
+    } else {
+      PixelRows::BlendRow(to, from, dc.mWidth);
+    }
+  }
+  PixelsChanged();
+}
+
+}  // namespace Zestral

@@ -1,0 +1,136 @@
+// MemoryImage::StretchBlt: the nearest-sample fast stretch and the filtered integer resampler.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "framework/graphics/ImageLimits.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/PixelMath.h"
+
+namespace Zestral {
+namespace {
+
+// One source column (or row) adding to one accumulator column (or row) with a weight.
+struct Contribution {
+  int src;
+  int acc;
+  uint32_t weight;
+};
+
+// The separable resampler's weights along one axis. Accumulator index k + 1 stands for
+// destination index k; index 0 and the last three are margins. unit is 257 across and 256 down,
+// so that 255 x 257 x 256 survives the final division by 65536 as 255. Sources are kept within
+// [first, last], so no pixel outside the source is read.
+std::vector<Contribution> AxisWeights(double start, double length, int destLength, uint32_t unit,
+                                      int first, int last) {
+  std::vector<Contribution> out;
+  auto add = [&](int src, int acc, uint32_t weight) {
+    if (weight == 0 || acc < 0 || acc > destLength + 3) return;
+    out.push_back({std::clamp(src, first, last), acc, weight});
+  };
+  int lo = static_cast<int>(std::floor(start)), hi = static_cast<int>(std::ceil(start + length));
+  if (destLength <= length) {
+    double s = destLength / length;
+    for (int i = 0; lo + i < hi; ++i) {
+      if (lo + i < first || lo + i > last) continue;
+      double a = (lo - start) * s + 1 + i * s, b = a + s;
+      int ta = static_cast<int>(a), tb = static_cast<int>(b);
+      if (ta == tb) {
+        add(lo + i, ta, static_cast<uint32_t>(s * unit));
+      } else {
+        add(lo + i, ta, static_cast<uint32_t>((tb - a) * unit));
+        add(lo + i, tb, static_cast<uint32_t>((b - tb) * unit));
+      }
+    }
+  } else {
+    double step = (length - 1) / destLength;
+    for (int j = 0; j < destLength; ++j) {
+      double p = start + j * step;
+      int k = static_cast<int>(p);
+      uint32_t w = static_cast<uint32_t>((1 - (p - k)) * unit);
+      add(k, j + 1, w);
+      add(k + 1, j + 1, unit - w);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Contribution& x, const Contribution& y) { return x.src < y.src; });
+  return out;
+}
+
+// Composites an accumulated sample (four channels at 65536 times their value) over d.
+uint32_t CompositeAccumulated(uint32_t d, const uint32_t* acc) {
+  uint32_t a = std::min<uint32_t>(acc[3] >> 16, 255);
+  if (a == 0) return d;
+  uint32_t da = d >> 24, w = a * 255 / (da + a), inv = 256 - w;
+  uint32_t out = (da + PixelMath::Div255((255 - da) * a)) << 24;
+  for (int c = 0; c < 3; ++c) {
+    uint32_t s = std::min<uint32_t>(acc[c] >> 16, 255);
+    out |= ((((d >> (8 * c)) & 0xFF) * inv >> 8) + (s * w >> 8)) << (8 * c);
+  }
+  return out;
+}
+
+}  // namespace
+
+void MemoryImage::StretchBlt(Image* srcImage, const Rect& destRect, const FRect& srcRect,
+                             const Color& color, DrawMode, bool fastStretch) {
+  auto* src = dynamic_cast<MemoryImage*>(srcImage);
+  if (!src || src->PixelCount() == 0 || !IsSaneImageSize(destRect.mWidth, destRect.mHeight) ||
+      !(srcRect.mWidth > 0) || !(srcRect.mHeight > 0) || srcRect.mWidth > MAX_IMAGE_SIDE ||
+      srcRect.mHeight > MAX_IMAGE_SIDE || std::abs(srcRect.mX) > MAX_IMAGE_SIDE ||
+      std::abs(srcRect.mY) > MAX_IMAGE_SIDE)
+    return;
+  if (fastStretch && color != Color::White) return;
+  Rect inside = destRect.Intersection(Rect(0, 0, mWidth, mHeight));
+  if (inside.mWidth <= 0 || inside.mHeight <= 0) return;
+  uint32_t* bits = GetBits();
+  std::vector<uint32_t> scratch(src->mWidth);
+  int dx0 = inside.mX - destRect.mX, dy0 = inside.mY - destRect.mY;
+
+  if (fastStretch) {
+    double stepX = srcRect.mWidth / destRect.mWidth, stepY = srcRect.mHeight / destRect.mHeight;
+    std::vector<int> columns(inside.mWidth);
+    for (int i = 0; i < inside.mWidth; ++i)
+      columns[i] = std::clamp(static_cast<int>(srcRect.mX + (dx0 + i) * stepX), 0, src->mWidth - 1);
+    for (int j = 0; j < inside.mHeight; ++j) {
+      int sy = std::clamp(static_cast<int>(srcRect.mY + (dy0 + j) * stepY), 0, src->mHeight - 1);
+      const uint32_t* from = src->Row(sy, scratch.data());
+      uint32_t* to = bits + static_cast<size_t>(inside.mY + j) * mWidth + inside.mX;
+      for (int i = 0; i < inside.mWidth; ++i)
+        to[i] = PixelMath::Blend(to[i], from[columns[i]], from[columns[i]] >> 24);
+    }
+    PixelsChanged();
+    return;
+  }
+
+  int accWidth = destRect.mWidth + 4, accHeight = destRect.mHeight + 4;
+  std::vector<Contribution> across = AxisWeights(srcRect.mX, srcRect.mWidth, destRect.mWidth, 257,
+                                                 0, src->mWidth - 1);
+  std::vector<Contribution> down = AxisWeights(srcRect.mY, srcRect.mHeight, destRect.mHeight, 256,
+                                               0, src->mHeight - 1);
+  std::vector<uint32_t> acc(static_cast<size_t>(accWidth) * accHeight * 4);
+  std::vector<uint32_t> horizontal(static_cast<size_t>(accWidth) * 4);
+  int builtRow = -1;
+  for (const Contribution& v : down) {
+    if (v.src != builtRow) {
+      std::fill(horizontal.begin(), horizontal.end(), 0u);
+      const uint32_t* from = src->Row(v.src, scratch.data());
+      for (const Contribution& h : across) {
+        uint32_t p = from[h.src];
+        uint32_t* sum = &horizontal[static_cast<size_t>(h.acc) * 4];
+        for (int c = 0; c < 4; ++c) sum[c] += ((p >> (8 * c)) & 0xFF) * h.weight;
+      }
+      builtRow = v.src;
+    }
+    uint32_t* out = &acc[static_cast<size_t>(v.acc) * accWidth * 4];
+    for (size_t k = 0; k < horizontal.size(); ++k) out[k] += horizontal[k] * v.weight;
+  }
+  for (int j = 0; j < inside.mHeight; ++j) {
+    uint32_t* to = bits + static_cast<size_t>(inside.mY + j) * mWidth + inside.mX;
+    const uint32_t* row = &acc[(static_cast<size_t>(dy0 + j + 1) * accWidth + dx0 + 1) * 4];
+    for (int i = 0; i < inside.mWidth; ++i) to[i] = CompositeAccumulated(to[i], row + i * 4);
+  }
+  PixelsChanged();
+}
+
+}  // namespace Zestral

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+
+#include "framework/graphics/Color.h"
+#include "framework/graphics/NativeFormat.h"
+#include "framework/graphics/Rect.h"
+
+// The pixel loops that draw on a locked display surface (16 or 32 bits per pixel), with the
+// colour rules of the memory image carried over to the display's format. Every routine keeps to
+// the surface's bounds, whatever the rectangles say.
+namespace Zestral::SurfaceRoutines {
+
+struct View {
+  uint8_t* bits = nullptr;
+  int pitch = 0;
+  int width = 0;
+  int height = 0;
+  const NativeFormat* format = nullptr;
+};
+
+// Clips a blit of srcRect (from a srcWidth x srcHeight picture) at (x, y) to both pictures and
+// to a destWidth x destHeight destination; false when nothing is left.
+bool ClipBlit(int destWidth, int destHeight, int srcWidth, int srcHeight, int& x, int& y,
+              Rect& srcRect);
+
+void FillNormal(const View& view, const Rect& rect, const Color& color);
+void FillAdditive(const View& view, const Rect& rect, const Color& color);
+// Both endpoints drawn; the endpoints are truncated to integers.
+void LineNormal(const View& view, double x0, double y0, double x1, double y1, const Color& color);
+void LineAdditive(const View& view, double x0, double y0, double x1, double y1, const Color& color);
+
+// A picture's premultiplied display words (alpha kept in bits 24-31) and its per-pixel run
+// bytes, srcWidth pixels a row.
+struct NativeSource {
+  const uint32_t* native = nullptr;
+  const uint8_t* runs = nullptr;
+  int width = 0;
+  int height = 0;
+};
+// Opaque runs copied, transparent runs skipped, partial pixels blended.
+void BlitNativeRuns(const View& view, int x, int y, const NativeSource& src, const Rect& srcRect);
+// Each source channel (scaled by the colour's premultiplied channel unless the colour is white)
+// added through the saturation tables; runs of black skipped.
+void BlitNativeAdditive(const View& view, int x, int y, const NativeSource& src,
+                        const Rect& srcRect, const Color& color);
+
+// Framework pixels (row after row, srcWidth a row; or palette indices with a colour table)
+// blended in 8-bit channels: the translucent blend, or the tinted blend for a colour not white.
+struct PixelSource {
+  const uint32_t* bits = nullptr;
+  const uint8_t* indices = nullptr;
+  const uint32_t* palette = nullptr;
+  int width = 0;
+  int height = 0;
+};
+void BlitPixels(const View& view, int x, int y, const PixelSource& src, const Rect& srcRect,
+                const Color& color);
+
+}  // namespace Zestral::SurfaceRoutines

@@ -1,0 +1,185 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/widgets/Widget.h"
+#include "game/board/BoardHost.h"
+#include "game/board/BoardTypes.h"
+#include "game/board/Buffer.h"
+#include "game/board/MersenneTwister.h"
+
+namespace Saltmere {
+
+// The widget on which a game is played: the whole state of a game in progress and its rules.
+// The state is public: the application reads the counters, the simulator and the tests set up
+// positions directly. The update count (mUpdateCount of Widget) is the board's clock.
+class Board : public Zestral::Widget {
+ public:
+  static constexpr const char* SAVE_FILE = "data//savegame.dat";
+
+  Board(BoardHost* host, bool load);
+  ~Board() override = default;
+
+  // Widget.
+  void Update() override;
+  void MouseDown(int x, int y, int clickCount) override;
+  void MouseMove(int x, int y) override;
+  void MouseDrag(int x, int y) override { MouseMove(x, y); }
+
+  // Queries.
+  bool CanSailTo(int x, int y) const;
+  // The first enemy in list order whose next cell is (x, y), other than `exclude`.
+  EnemyShip* EnemyAt(int x, int y, const EnemyShip* exclude = nullptr);
+  const EnemyShip* EnemyAt(int x, int y, const EnemyShip* exclude = nullptr) const;
+  bool InLineOfFire(int shipX, int shipY, int heading, int x, int y, int range) const;
+  int BroadsideReach(int shipX, int shipY, int heading, int x, int y) const;
+  static int SoundPan(int x);
+  static int CellToPixel(int v) { return v * CELL_PIXELS; }
+  bool PlayerMayAct() const;
+  bool BlockingEffectRunning() const;
+  bool HasCorner(int x, int y) const { return IsCorner(x, y); }
+  bool Open(int x, int y) const;  // on the board, no terrain, no wreck
+
+  // Turn resolution.
+  void StartMove(int dx, int dy);
+  void FireBroadsides();
+  void AddScore(int points, int x, int y);
+  void LoseLife();
+  void RecordEvent(int code);
+  void TeleportPlayer();
+  void ToggleWhirlpools();
+
+  // Enemy planning.
+  enum MapMode { SHIPS_BLOCK, SHIPS_PASS };
+  void PlanEnemyMoves();
+  void BuildDistanceMap(MapMode mode, const EnemyShip* self);
+
+  // Appends a fresh enemy (bob phase from one rand()).
+  EnemyShip& AddEnemy(int kind, int x, int y, int heading = 4);
+
+  // Effects.
+  void AddEffect(const std::string& name, int x, int y, bool wake);
+
+  // Levels.
+  void ResetGame(bool load);
+  void StartNextLevel();
+  void LayOutLevel();
+  void LayOutTutorial();
+
+  // Undo and the saved game.
+  void SaveUndo();
+  bool Undo();
+  void ClearUndo(int reason);
+  static const char* UndoReasonText(int reason);
+  bool SaveGame();
+  bool LoadGame();
+  static void DeleteSavedGame();
+
+  BoardHost* mHost;
+
+  int mUndoReason = 0;
+  int mShownUndoReason = 0;
+  int mUndoMessageTimer = 0;
+  Zestral::Buffer mRecording;
+  int mScore = 0;
+  int mLives = 3;
+  int mExtraLifeTimer = 0;
+  int mGameFlag = 0;
+  int mSunkLevel = 0;
+  int mSunkGame = 0;
+  int mTreasuresFound = 0;
+  int mPlayerX = 5, mPlayerY = 5;
+  int mPlayerHeading = 8, mPlayerTargetHeading = 8;
+  int mPlayerNextX = 5, mPlayerNextY = 5;
+  int mPlayerProgress = 0;
+  int mPlayerTimer = 0;
+  bool mPlayerHidden = false;
+  int mBlinkCount = 0, mBlinkTimer = 0;
+  GunSmoke mPlayerSmoke;
+  std::vector<Cannonball> mCannonballs;
+  std::vector<EnemyShip> mEnemies;
+  std::vector<Whirlpool> mWhirlpools;
+  std::vector<FloatingScore> mFloatingScores;
+  int mMouseX = 0, mMouseY = 0;
+  std::vector<Effect> mEffects;
+  int mState = IDLE;
+  int mLevel = 0;
+  std::array<uint8_t, CELL_COUNT> mWreck{};
+  std::array<int, CELL_COUNT> mTerrain{};
+  std::array<int, CELL_COUNT> mDistance{};
+  bool mLifeLost = false;
+  bool mLevelDone = false;
+  double mWaterX = 0, mWaterY = 0, mWaterSpeedX = 0.3, mWaterSpeedY = 0.3;
+  int mLevelStartStamp = 0;
+  int mGameOverStamp = 0;
+  std::vector<int> mUndo;
+  int mGameSeconds = 0;
+  uint32_t mGameStartTick = 0;
+  std::array<int, CELL_COUNT> mPointsByCell{};
+  bool mScoresDirty = false;
+  std::array<int, CELL_COUNT> mHoverTimers{};
+  // The bonus level (dug by game/bonus).
+  bool mTreasurePlaced = false;
+  bool mBonusLevel = false;
+  std::array<int, 81> mTreasureGrid{};
+  int mTreasureState = 0;
+  int mTreasureFoundStamp = 0;
+  int mTreasureX = 0, mTreasureY = 0;
+  int mLastDugX = -1, mLastDugY = -1;
+  int mTreasureLostStamp = 0;
+  int mTutorialStep = 0;
+  bool mFirstMovesHint = false;
+  MersenneTwister mRandom;
+
+  // Composition counts of the level last laid out (for its warning).
+  std::array<int, SHIP_KIND_COUNT> mPlaced{};
+
+ private:
+  void PlayAt(int sound, int x);
+  void Explode(int x, int y, int sound);
+  void RemoveEnemy(const EnemyShip* enemy);
+  EnemyShip* FindEnemyById(int id);
+  EnemyShip MakeEnemy(int kind, int x, int y, int heading);
+  void ClearHoverTimers();
+  void TellLevelComplete();
+  void GameLost();
+
+  // Update parts, in their order.
+  void AnimateWater();
+  void TickEffects();
+  void SpinWhirlpools();
+  void MoveFloatingScores();
+  void PlayerStep();
+  bool ReadKeys();
+  void AdvancePlayerPhase();
+  void CannonballStep();
+  void CannonballHit(Cannonball& ball);
+  void AfterPlayerShots();
+  void AfterEnemyShots();
+  void EnemyStep();
+  void SettleArrival(EnemyShip& enemy);
+  void SinkByCollision(int enemyId, int x, int y, int event);
+  void BuccaneersFire();
+  int Fire(int shipX, int shipY, int heading, int owner, GunSmoke& smoke);
+  void GameOverStep();
+
+  Step PlanStep(EnemyShip& enemy);
+  Step NeighbourScan(int x, int y, bool includeSelf);
+  Step DirectFallback(const EnemyShip& enemy, Step scan) const;
+  Step TutorialCrimsonStep() const;
+  Step MonsterStep(const EnemyShip& enemy);
+  Step GhostStep(const EnemyShip& enemy);
+
+  void StartPlayerOn(int x, int y);  // also clears the grids and the level's counters
+  void EnterBonusLevel();
+  void TryMove(int dx, int dy, bool fire);
+
+  int mNextEnemyId = 1;
+  bool mGameOverTold = false;
+  bool mHeadTalked = false;
+  int mScanBest = 101;  // best distance of the last neighbour scan
+};
+
+}  // namespace Saltmere

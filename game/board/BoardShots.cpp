@@ -1,0 +1,165 @@
+// Broadsides and the flight of cannonballs.
+#include "game/board/Board.h"
+
+namespace Saltmere {
+
+namespace {
+
+struct KindScore {
+  int points, event;
+};
+
+// Points and recording event of an enemy sunk by the player's shot.
+KindScore ShotScore(int kind) {
+  switch (kind) {
+    case CRIMSON_PIRATE: return {40, 5};
+    case BUCCANEER: return {50, 6};
+    case FLYING_DUTCHMAN: return {60, 7};
+    default: return {30, 4};
+  }
+}
+
+}  // namespace
+
+int Board::Fire(int shipX, int shipY, int heading, int owner, GunSmoke& smoke) {
+  Step sides[2];
+  SideDirections(heading, sides[0], sides[1]);
+  int fired = 0;
+  for (const Step& side : sides) {
+    if (side == Step{}) continue;
+    int range = 0;
+    while (range < 3) {
+      int cx = shipX + (range + 1) * side.dx, cy = shipY + (range + 1) * side.dy;
+      if (!OnBoard(cx, cy) || mTerrain[CellIndex(cx, cy)] != 0) break;
+      ++range;
+    }
+    if (range == 0) continue;
+    Cannonball ball;
+    ball.owner = owner;
+    ball.x = shipX + side.dx;
+    ball.y = shipY + side.dy;
+    ball.dx = side.dx;
+    ball.dy = side.dy;
+    ball.cellsLeft = range;
+    ball.height = range > 1 ? -7 : 0;
+    mCannonballs.push_back(ball);
+    smoke.At(side.dx, side.dy) = 14;
+    ++fired;
+  }
+  return fired;
+}
+
+void Board::FireBroadsides() {
+  Fire(mPlayerX, mPlayerY, mPlayerHeading, 0, mPlayerSmoke);
+  if (!mCannonballs.empty()) PlayAt(3, mPlayerX);
+  mState = PLAYER_SHOTS;
+  mScoresDirty = true;
+}
+
+void Board::Explode(int x, int y, int sound) {
+  AddEffect("EXPLODE", 42 * x + 20, 42 * y + 20, false);
+  PlayAt(sound, x);
+}
+
+// A ball over a new cell: sinks the ship there, or (a buccaneer's ball) hits the player.
+void Board::CannonballHit(Cannonball& ball) {
+  if (EnemyShip* enemy = EnemyAt(ball.x, ball.y)) {
+    if (enemy->kind == SEA_MONSTER) {
+      PlayAt(13, ball.x);
+      ball.silent = true;
+    } else {
+      int kind = enemy->kind;
+      mWreck[CellIndex(ball.x, ball.y)] = 1;
+      Explode(ball.x, ball.y, 5);
+      RemoveEnemy(enemy);
+      if (ball.owner == 0) {
+        ++mSunkLevel;
+        ++mSunkGame;
+        KindScore s = ShotScore(kind);
+        AddScore(s.points, ball.x, ball.y);
+        RecordEvent(s.event);
+      }
+    }
+    ball.cellsLeft = 0;
+  } else if (ball.owner == 1 && ball.x == mPlayerX && ball.y == mPlayerY) {
+    mWreck[CellIndex(ball.x, ball.y)] = 1;
+    Explode(ball.x, ball.y, 5);
+    LoseLife();
+    ball.cellsLeft = 0;
+    ball.vanish = true;
+  }
+}
+
+void Board::CannonballStep() {
+  int owner;
+  if (mState == PLAYER_SHOTS) {
+    owner = 0;
+  } else if (mState == ENEMY_SHOTS) {
+    owner = 1;
+  } else {
+    return;
+  }
+  for (size_t i = 0; i < mCannonballs.size();) {
+    Cannonball& ball = mCannonballs[i];
+    if (ball.owner != owner) {
+      ++i;
+      continue;
+    }
+    if (ball.cellsLeft > 1 && ball.height < 5) ++ball.height;
+    if (ball.cellsLeft == 1) --ball.height;
+    if (ball.progress == 0) CannonballHit(ball);
+    if (ball.vanish) {
+      mCannonballs.erase(mCannonballs.begin() + static_cast<long>(i));
+      continue;
+    }
+    bool travelling = (ball.progress < 42 && ball.cellsLeft > 1) ||
+                      (ball.progress < 20 && ball.cellsLeft <= 1);
+    if (travelling) {
+      ball.progress += 2;
+      ++i;
+      continue;
+    }
+    int fromX = ball.x, fromY = ball.y;
+    ball.x += ball.dx;
+    ball.y += ball.dy;
+    ball.progress = 0;
+    if (--ball.cellsLeft >= 1) {
+      ++i;
+      continue;
+    }
+    bool splash = !ball.silent && !(OnBoard(fromX, fromY) && mWreck[CellIndex(fromX, fromY)]);
+    mCannonballs.erase(mCannonballs.begin() + static_cast<long>(i));
+    if (splash) AddEffect("SPLASH", 42 * fromX + 18, 42 * fromY + 18, false);
+  }
+  if (owner == 0) {
+    AfterPlayerShots();
+  } else {
+    AfterEnemyShots();
+  }
+}
+
+void Board::AfterPlayerShots() {
+  if (mEnemies.empty() && mCannonballs.empty() && mLives > 0 && !mHost->TutorialMode()) {
+    TellLevelComplete();
+    return;
+  }
+  if (!mCannonballs.empty() || mLives < 1) return;
+  PlanEnemyMoves();
+}
+
+void Board::AfterEnemyShots() {
+  if (mEnemies.empty() && mCannonballs.empty() && mLives > 0 && !mLifeLost &&
+      !mHost->TutorialMode()) {
+    TellLevelComplete();
+    return;
+  }
+  if (!mCannonballs.empty() || mLives < 1) return;
+  mScoresDirty = true;
+  mState = IDLE;
+  ClearHoverTimers();
+  if (mHost->TutorialMode() && (mTutorialStep == 2 || mTutorialStep == 10) &&
+      OnBoard(mPlayerX, mPlayerY))
+    mHoverTimers[CellIndex(mPlayerX, mPlayerY)] = 1;
+}
+
+}  // namespace Saltmere

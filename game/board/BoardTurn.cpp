@@ -1,0 +1,270 @@
+// The per-update step: the player's phases, the respawn sequence and the game-over sequence.
+#include "game/board/Board.h"
+#include "game/board/CellPicker.h"
+#include "game/board/Keys.h"
+
+#include <cstdlib>
+#include "platform/Rand.h"
+
+namespace Saltmere {
+
+void Board::Update() {
+  Widget::Update();
+  AnimateWater();
+  TickEffects();
+  SpinWhirlpools();
+  MoveFloatingScores();
+  for (int& t : mHoverTimers)
+    if (t > 0) ++t;
+
+  if (mState == GAME_OVER) {
+    GameOverStep();
+  } else {
+    PlayerStep();
+    CannonballStep();
+    EnemyStep();
+    if (mLevelDone && !mHost->TutorialMode()) {
+      mHost->LevelComplete();
+      ClearHoverTimers();
+      mScoresDirty = true;
+    }
+  }
+  if (mState == GAME_OVER && !mHeadTalked && mHost->PirateHeadInView()) {
+    static const int kTalk[4][2] = {{1, 14}, {4, 16}, {3, 17}, {2, 18}};
+    const int* line = kTalk[Platform::rand() & 3];
+    mHeadTalked = true;
+    mHost->Talk(line[0]);
+    mHost->PlaySample(line[1]);
+  }
+  if (mUpdateCount > 700) mFirstMovesHint = false;
+  if (mUpdateCount % 2 == 0) MarkDirty();
+}
+
+void Board::TellLevelComplete() {
+  ClearHoverTimers();
+  mHost->LevelComplete();
+}
+
+void Board::GameLost() {
+  mState = GAME_OVER;
+  mScoresDirty = true;
+  mGameOverStamp = mUpdateCount;
+  mHeadTalked = false;
+  mGameOverTold = false;
+  mHost->ShowPirateHead();
+  mHost->PlayMusicCue(14, false);
+}
+
+void Board::GameOverStep() {
+  if (mUpdateCount - mGameOverStamp < 301) {
+    mHost->KeepPirateHeadInFront();
+    return;
+  }
+  if (mGameOverTold) return;
+  mGameOverTold = true;
+  mScoresDirty = true;
+  RecordEvent(0);
+  mRecording.WriteLong(static_cast<uint32_t>(mLevel));
+  mRecording.WriteLong(static_cast<uint32_t>(mScore));
+  mRecording.WriteLong(static_cast<uint32_t>(mSunkGame));
+  mHost->GameOver();
+}
+
+void Board::PlayerStep() {
+  if (mState != WHIRL_SPIN && mState != WHIRL_REAPPEAR) ++mPlayerTimer;
+  if (mExtraLifeTimer > 0) --mExtraLifeTimer;
+  if (mUpdateCount % 2 != 0) return;
+  if (mUpdateCount % 4 == 0) mPlayerSmoke.Tick();
+
+  if (mLifeLost && !BlockingEffectRunning()) {
+    if (mLives >= 1) {
+      mLifeLost = false;
+      bool won = mEnemies.empty() || (mEnemies.size() == 1 && mEnemies[0].kind == SEA_MONSTER);
+      if (won && !mHost->TutorialMode()) {
+        TellLevelComplete();
+      } else {
+        mState = RESPAWN_WAIT;
+        mBlinkTimer = 0;
+        mPlayerHidden = !mPlayerHidden;
+      }
+    } else {
+      GameLost();
+    }
+  } else {
+    if (mState == RESPAWN_WAIT) {
+      if (mBlinkTimer >= 18) {
+        mBlinkTimer = 0;
+        mState = RESPAWN_BLINK;
+        mBlinkCount = 0;
+        TeleportPlayer();
+        PlayAt(11, mPlayerX);
+        mPlayerHidden = !mPlayerHidden;
+      } else {
+        ++mBlinkTimer;
+      }
+    }
+    if (mState == RESPAWN_BLINK) {
+      ++mBlinkTimer;
+      if (mBlinkTimer % 15 == 0) {
+        mPlayerHidden = !mPlayerHidden;
+        if (!mPlayerHidden) {
+          PlayAt(11, mPlayerX);
+          ++mBlinkCount;
+        }
+      }
+      if (mBlinkCount >= 2) {
+        mPlayerHidden = false;
+        mState = IDLE;
+        mScoresDirty = true;
+      }
+    }
+  }
+
+  bool keyboard = !mHost->KeyboardBlocked() && !mHost->TutorialMode() && !mBonusLevel;
+  if (PlayerMayAct() && keyboard && ReadKeys()) return;
+  AdvancePlayerPhase();
+}
+
+bool Board::ReadKeys() {
+  Step step = KeyStep(*mHost);
+  if (step != Step{}) {
+    int tx = mPlayerX + step.dx, ty = mPlayerY + step.dy;
+    if (OnBoard(tx, ty) && CanSailTo(tx, ty)) {
+      SaveUndo();
+      StartMove(step.dx, step.dy);
+      return true;
+    }
+  }
+  if (FireKeyDown(*mHost)) {
+    SaveUndo();
+    mPlayerHidden = false;
+    FireBroadsides();
+    return true;
+  }
+  return false;
+}
+
+void Board::AdvancePlayerPhase() {
+  switch (mState) {
+    case TURNING:
+      if (mPlayerHeading == mPlayerTargetHeading) {
+        mPlayerProgress = 0;
+        mState = SAILING;
+        mScoresDirty = true;
+      } else {
+        mFirstMovesHint = false;
+        mPlayerHeading = RotateToward(mPlayerHeading, mPlayerTargetHeading);
+      }
+      break;
+    case SAILING:
+      if (mPlayerProgress < 42) {
+        if (mPlayerProgress % 6 == 0) {
+          for (int lag : {8, 9}) {
+            int px = 42 * mPlayerX + (mPlayerNextX - mPlayerX) * (mPlayerProgress - lag);
+            int py = 42 * mPlayerY + (mPlayerNextY - mPlayerY) * (mPlayerProgress - lag);
+            if (mPlayerHeading == 4 || mPlayerHeading == 12) py += 5;
+            AddEffect("WAKE", px + 20, py + 20, true);
+          }
+        }
+        mPlayerProgress += 3;
+        break;
+      }
+      mPlayerX = mPlayerNextX;
+      mPlayerY = mPlayerNextY;
+      mPlayerProgress = 0;
+      for (const Whirlpool& w : mWhirlpools) {
+        if (w.active && w.x == mPlayerX && w.y == mPlayerY) {
+          ClearUndo(1);
+          mState = WHIRL_SPIN;
+          mScoresDirty = true;
+          PlayAt(8, mPlayerX);
+          mPlayerTimer = 0;
+          break;
+        }
+      }
+      if (mState != WHIRL_SPIN) PlanEnemyMoves();
+      break;
+    case WHIRL_SPIN:
+      if (mPlayerHeading != 0) {
+        mPlayerHeading = (mPlayerHeading + 1) % 16;
+      } else {
+        ++mPlayerTimer;
+      }
+      if (mPlayerTimer >= 30) {
+        TeleportPlayer();
+        mPlayerHeading = 0;
+        mPlayerTimer = 30;
+        mState = WHIRL_REAPPEAR;
+        mScoresDirty = true;
+        PlayAt(9, mPlayerX);
+      }
+      break;
+    case WHIRL_REAPPEAR:
+      if (mPlayerTimer >= 1) {
+        --mPlayerTimer;
+      } else if (mPlayerHeading == 4) {
+        PlanEnemyMoves();
+      } else {
+        mPlayerHeading = (mPlayerHeading + 15) % 16;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Board::StartMove(int dx, int dy) {
+  mPlayerTargetHeading = HeadingOfStep(dx, dy);
+  mPlayerHidden = false;
+  mPlayerNextX = mPlayerX + dx;
+  mPlayerNextY = mPlayerY + dy;
+  mState = TURNING;
+  mScoresDirty = true;
+  PlayAt(2, mPlayerX);
+}
+
+void Board::AddScore(int points, int x, int y) {
+  if ((mScore + points) / 1000 > mScore / 1000) {
+    mHost->PlaySample(12);
+    mExtraLifeTimer = 130;
+    ++mLives;
+  }
+  mScore += points;
+  if (OnBoard(x, y)) mPointsByCell[CellIndex(x, y)] += points;
+}
+
+void Board::LoseLife() {
+  ClearUndo(2);
+  --mLives;
+  mHost->PlaySample(10);
+  mLifeLost = true;
+  mPlayerX = mPlayerY = -1;
+}
+
+void Board::RecordEvent(int code) { mRecording.WriteByte(static_cast<uint8_t>(code)); }
+
+void Board::TeleportPlayer() {
+  int x = 4, y = 8;  // the tutorial's fixed landing cell
+  if (!mHost->TutorialMode()) {
+    auto clearOfEnemies = [this](int cx, int cy) {
+      for (const EnemyShip& e : mEnemies)
+        if (std::abs(e.nextX - cx) <= 1 && std::abs(e.nextY - cy) <= 1) return false;
+      return true;
+    };
+    auto strict = [&](int cx, int cy) { return Open(cx, cy) && !IsCorner(cx, cy) && clearOfEnemies(cx, cy); };
+    auto relaxed = [&](int cx, int cy) { return Open(cx, cy) && !IsCorner(cx, cy); };
+    // Drawing until a cell fits would never end on a board without one: fall back to any open
+    // cell, and on a board without even that the ship stays where it is.
+    if (!PickRandomCell(strict, x, y) && !PickRandomCell(relaxed, x, y)) {
+      if (!OnBoard(mPlayerX, mPlayerY)) return;
+      x = mPlayerX;
+      y = mPlayerY;
+    }
+  }
+  mPlayerX = mPlayerNextX = x;
+  mPlayerY = mPlayerNextY = y;
+  mPlayerHeading = mPlayerTargetHeading = 4;
+  mPlayerProgress = 0;
+}
+
+}  // namespace Saltmere

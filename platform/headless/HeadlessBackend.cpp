@@ -1,0 +1,73 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/PngFile.h"
+#include "platform/SurfacePixels.h"
+#include "platform/headless/HeadlessDisplay.h"
+#include "platform/headless/HeadlessWindow.h"
+
+namespace Platform {
+
+HeadlessBackend::HeadlessBackend() { SetClockSource(&mClock); }
+
+HeadlessBackend::~HeadlessBackend() { SetClockSource(nullptr); }
+
+std::unique_ptr<Window> HeadlessBackend::CreateWindow(const WindowDesc& desc) {
+  if (mFail.createWindow || desc.width <= 0 || desc.height <= 0) return nullptr;
+  auto window = std::make_unique<HeadlessWindow>(*this);
+  window->SetTitle(desc.title);
+  return window;
+}
+
+std::unique_ptr<Display> HeadlessBackend::CreateDisplay(Window&) {
+  if (mFail.createDisplay) return nullptr;
+  return std::make_unique<HeadlessDisplay>(*this);
+}
+
+bool HeadlessBackend::PollEvent(Event& event) {
+  if (mEvents.empty()) return false;
+  event = mEvents.front();
+  mEvents.pop_front();
+  return true;
+}
+
+void HeadlessBackend::ShowMessageBox(const std::string& title, const std::string& text,
+                                     MessageBoxIcon icon) {
+  mMessageBoxes.push_back({title, text, icon});
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+bool HeadlessBackend::OpenUrl(const std::string& url) {
+  mUrls.push_back(url);
+  return mOpenUrlResult;
+}
+
+void HeadlessBackend::SetCursorPosition(int x, int y, bool insideWindow) {
+  mPointerX = x;
+  mPointerY = y;
+  mPointerInside = insideWindow;
+}
+
+bool HeadlessBackend::PointerPosition(int& x, int& y) const {
+  x = mPointerX;
+  y = mPointerY;
+  return mPointerInside;
+}
+
+void HeadlessBackend::RecordPresent(const Surface& surface) {
+  if (ReadSurfacePixels(surface, mScreen)) {
+    mScreenWidth = surface.Width();
+    mScreenHeight = surface.Height();
+  }
+  ++mPresents;
+}
+
+bool HeadlessBackend::WriteScreenPng(const std::string& path) const {
+  return !mScreen.empty() && WritePng(path, mScreen, mScreenWidth, mScreenHeight);
+}
+
+bool HeadlessWindow::CursorPosition(int& x, int& y) const { return mBackend.PointerPosition(x, y); }
+
+}  // namespace Platform

@@ -1,0 +1,98 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/headless/HeadlessClock.h"
+
+namespace Platform {
+
+// No window and no devices. Tests inject events, read back what the application presented and
+// what it asked of the system, and make chosen steps fail.
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend();   // installs its clock as the process's clock source
+  ~HeadlessBackend() override;  // restores the real clock
+
+  bool IsHeadless() const override { return true; }
+  std::unique_ptr<Window> CreateWindow(const WindowDesc& desc) override;
+  std::unique_ptr<Display> CreateDisplay(Window& window) override;
+  bool PollEvent(Event& event) override;
+  void SetCursor(CursorKind kind) override { mCursor = kind; }
+  void ShowCursor(bool shown) override { mCursorShown = shown; }
+  void ShowMessageBox(const std::string& title, const std::string& text,
+                      MessageBoxIcon icon) override;
+  void SetClipboardText(const std::string& text) override { mClipboard = text; }
+  std::string GetClipboardText() override { return mClipboard; }
+  bool OpenUrl(const std::string& url) override;
+  int DesktopBitsPerPixel() override { return mDesktopBits; }
+  double ScreenPixelsPerInch() override { return 96.0; }
+
+  // --- for tests ---
+  HeadlessClock& Clock() { return mClock; }
+  void PushEvent(const Event& event) { mEvents.push_back(event); }
+  void SetDesktopBitsPerPixel(int bits) { mDesktopBits = bits; }
+  // Where the pointer is; outside the window unless set.
+  void SetCursorPosition(int x, int y, bool insideWindow);
+
+  struct Failures {
+    bool createWindow = false;
+    bool createDisplay = false;
+    bool exclusive = false;
+    bool displayMode = false;
+    bool primary = false;
+    bool offscreen = false;
+    bool videoMemory = false;  // offscreen surfaces in video memory only
+    bool present = false;
+  };
+  Failures& Fail() { return mFail; }
+
+  // The last picture shown (Present or Flip), as framework pixels (red in bits 0-7, alpha 255);
+  // empty before the first present.
+  const std::vector<uint32_t>& Screen() const { return mScreen; }
+  int ScreenWidth() const { return mScreenWidth; }
+  int ScreenHeight() const { return mScreenHeight; }
+  int PresentCount() const { return mPresents; }
+  bool WriteScreenPng(const std::string& path) const;
+
+  CursorKind Cursor() const { return mCursor; }
+  bool CursorShown() const { return mCursorShown; }
+  struct MessageBoxRecord {
+    std::string title;
+    std::string text;
+    MessageBoxIcon icon;
+  };
+  const std::vector<MessageBoxRecord>& MessageBoxes() const { return mMessageBoxes; }
+  const std::vector<std::string>& OpenedUrls() const { return mUrls; }
+  void SetOpenUrlResult(bool ok) { mOpenUrlResult = ok; }
+
+  // Used by the headless display.
+  void RecordPresent(const Surface& surface);
+  // Used by the headless window.
+  bool PointerPosition(int& x, int& y) const;
+
+ private:
+  HeadlessClock mClock;
+  std::deque<Event> mEvents;
+  int mDesktopBits = 32;
+  Failures mFail;
+  std::vector<uint32_t> mScreen;
+  int mScreenWidth = 0;
+  int mScreenHeight = 0;
+  int mPresents = 0;
+  CursorKind mCursor = CursorKind::ARROW;
+  bool mCursorShown = true;
+  std::string mClipboard;
+  std::vector<MessageBoxRecord> mMessageBoxes;
+  std::vector<std::string> mUrls;
+  bool mOpenUrlResult = true;
+  int mPointerX = 0;
+  int mPointerY = 0;
+  bool mPointerInside = false;
+};
+
+// The headless backend in use, or null when the process runs the SDL one.
+HeadlessBackend* GetHeadlessBackend();
+
+}  // namespace Platform

@@ -1,0 +1,49 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+
+#include "platform/Backend.h"
+
+namespace Platform {
+
+class SdlWindow;
+
+// The real desktop through SDL2. SDL's video is started on first need, so that making the
+// backend costs nothing for a process that never opens a window.
+class SdlBackend : public Backend {
+ public:
+  SdlBackend() = default;
+  ~SdlBackend() override;
+
+  bool IsHeadless() const override { return false; }
+  std::unique_ptr<Window> CreateWindow(const WindowDesc& desc) override;
+  std::unique_ptr<Display> CreateDisplay(Window& window) override;
+  bool PollEvent(Event& event) override;
+  void SetCursor(CursorKind kind) override;
+  void ShowCursor(bool shown) override;
+  void ShowMessageBox(const std::string& title, const std::string& text,
+                      MessageBoxIcon icon) override;
+  void SetClipboardText(const std::string& text) override;
+  std::string GetClipboardText() override;
+  bool OpenUrl(const std::string& url) override;
+  int DesktopBitsPerPixel() override;
+  double ScreenPixelsPerInch() override;
+
+ private:
+  bool StartVideo();
+  bool Translate(const SDL_Event& in, Event& out);
+  void ToLogical(int windowX, int windowY, int& x, int& y) const;
+
+  bool mVideoStarted = false;
+  std::array<SDL_Cursor*, 4> mCursors{};
+  // The one main window, for logical mouse positions; null while none is open.
+  SdlWindow* mWindow = nullptr;
+  // Characters of the last text-input event not yet delivered.
+  std::string mPendingText;
+  bool mMinimized = false;
+
+  friend class SdlWindow;
+};
+
+}  // namespace Platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL.h>
+
+#include "platform/Window.h"
+
+namespace Platform {
+
+class SdlBackend;
+
+class SdlWindow : public Window {
+ public:
+  SdlWindow(SdlBackend& backend, SDL_Window* window, int logicalWidth, int logicalHeight);
+  ~SdlWindow() override;
+
+  void Show() override { SDL_ShowWindow(mWindow); }
+  void Hide() override { SDL_HideWindow(mWindow); }
+  void Raise() override { SDL_RaiseWindow(mWindow); }
+  void SetTitle(const std::string& title) override;
+  bool IsMinimized() const override;
+  bool CursorPosition(int& x, int& y) const override;
+  void CaptureMouse(bool capture) override { SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE); }
+
+  SDL_Window* Handle() const { return mWindow; }
+  int LogicalWidth() const { return mLogicalWidth; }
+  int LogicalHeight() const { return mLogicalHeight; }
+  // Where the logical screen lies in the window (in window pixels), letterboxed.
+  struct Placement {
+    double left;
+    double top;
+    double scale;
+  };
+  Placement PicturePlacement() const;
+  // Window pixels to logical pixels, through the picture's scale and letterbox.
+  void ToLogical(int windowX, int windowY, int& x, int& y) const;
+
+  // The largest whole multiple of the logical size that fits the desktop's usable area.
+  static int ScaleFactor(int logicalWidth, int logicalHeight, int usableWidth, int usableHeight);
+
+ private:
+  SdlBackend& mBackend;
+  SDL_Window* mWindow;
+  int mLogicalWidth;
+  int mLogicalHeight;
+};
+
+}  // namespace Platform

@@ -1,0 +1,183 @@
+// The colour arithmetic of every drawing path, hand-computed cases and exhaustive comparisons of
+// the vectorised rows with the plain formulas.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/PixelMath.h"
+#include "framework/graphics/PixelRows.h"
+#include "tests/framework/graphics/ReferencePixels.h"
+
+using namespace Zestral;
+
+namespace {
+
+constexpr uint32_t Px(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return Ref::Pack(r, g, b, a); }
+
+// A row of 7 equal pixels, so that both the four-wide loop and the single-pixel tail are used.
+constexpr int ROW = 7;
+
+struct BlitCase {
+  const char* name;
+  uint32_t dest;
+  uint32_t src;
+  Color color;
+  DrawMode mode;
+  uint32_t expected;
+};
+
+const BlitCase kBlitCases[] = {
+    // Opaque destination, white: the opaque fast path.
+    {"opaque source copied", Px(10, 20, 30, 255), Px(200, 100, 50, 255), Color::White,
+     DRAWMODE_NORMAL, Px(200, 100, 50, 255)},
+    {"transparent source keeps dest", Px(10, 20, 30, 255), Px(200, 100, 50, 0), Color::White,
+     DRAWMODE_NORMAL, Px(10, 20, 30, 255)},
+    {"half alpha onto opaque", Px(10, 20, 30, 255), Px(200, 100, 50, 128), Color::White,
+     DRAWMODE_NORMAL, Px(105, 60, 40, 255)},
+    // Every channel is two truncated terms on the fast path: 1*128/256 + 1*128/256 = 0.
+    {"fast path truncates each term", Px(1, 1, 1, 255), Px(1, 1, 1, 128), Color::White,
+     DRAWMODE_NORMAL, Px(0, 0, 0, 255)},
+    // Tinted path: c' = (128, 64, 0), sa' = 128, w = 128.
+    {"tinted onto opaque", Px(10, 20, 30, 255), Px(200, 100, 50, 255), Color(255, 128, 0, 128),
+     DRAWMODE_NORMAL, Px(55, 22, 15, 255)},
+    {"tinted alpha rounds to zero", Px(10, 20, 30, 77), Px(200, 100, 50, 1),
+     Color(255, 255, 255, 254), DRAWMODE_NORMAL, Px(10, 20, 30, 77)},
+    {"additive white saturates, keeps dest alpha", Px(10, 20, 30, 77), Px(255, 255, 255, 0),
+     Color::White, DRAWMODE_ADDITIVE, Px(255, 255, 255, 77)},
+    {"additive ignores source alpha", Px(100, 200, 0, 255), Px(100, 100, 3, 9), Color::White,
+     DRAWMODE_ADDITIVE, Px(200, 255, 3, 255)},
+    {"additive tinted", Px(10, 10, 10, 50), Px(200, 200, 200, 0), Color(255, 128, 0, 255),
+     DRAWMODE_ADDITIVE, Px(209, 110, 10, 50)},
+};
+
+TEST(BlitArithmetic, HandComputedCasesOntoOpaqueDestination) {
+  for (const BlitCase& c : kBlitCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint32_t> dest(ROW, c.dest), src(ROW, c.src);
+    MemoryImage d, s;
+    d.SetBits(dest.data(), ROW, 1);
+    s.SetBits(src.data(), ROW, 1);
+    if ((c.dest >> 24) != 255) d.SetImageMode(false, true);
+    d.Blt(&s, 0, 0, Rect(0, 0, ROW, 1), c.color, c.mode);
+    for (int i = 0; i < ROW; ++i) EXPECT_EQ(d.GetBits()[i], c.expected) << "pixel " << i;
+  }
+}
+
+struct BlendCase {
+  const char* name;
+  uint32_t dest;
+  uint32_t src;
+  uint32_t expected;
+};
+
+// Translucent blend, reached by a white blit onto a destination that has alpha.
+const BlendCase kBlendCases[] = {
+    // A = 128, w = 255: keeps the source alpha and ends slightly darker.
+    {"over fully transparent", Px(0, 0, 0, 0), Px(200, 100, 50, 128), Px(199, 99, 49, 128)},
+    {"over opaque", Px(10, 20, 30, 255), Px(200, 100, 50, 128), Px(105, 60, 40, 255)},
+    // Red truncates two terms, green and blue one sum.
+    {"red and green round differently", Px(1, 1, 1, 255), Px(1, 1, 1, 128), Px(0, 1, 1, 255)},
+    // A = 100 + 155*50/255 = 130, w = 50*255/130 = 98.
+    {"partial over partial", Px(40, 80, 120, 100), Px(240, 20, 0, 50), Px(115, 57, 74, 130)},
+    {"zero source alpha", Px(1, 2, 3, 4), Px(200, 100, 50, 0), Px(1, 2, 3, 4)},
+    {"zero over zero", Px(9, 8, 7, 0), Px(200, 100, 50, 0), Px(9, 8, 7, 0)},
+};
+
+TEST(BlitArithmetic, TranslucentBlendCases) {
+  for (const BlendCase& c : kBlendCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Ref::Blend(c.dest, c.src, c.src >> 24), c.expected);
+    std::vector<uint32_t> dest(ROW, c.dest), src(ROW, c.src);
+    MemoryImage d, s;
+    d.SetBits(dest.data(), ROW, 1);
+    d.SetImageMode(true, true);
+    s.SetBits(src.data(), ROW, 1);
+    d.Blt(&s, 0, 0, Rect(0, 0, ROW, 1), Color::White, DRAWMODE_NORMAL);
+    for (int i = 0; i < ROW; ++i) EXPECT_EQ(d.GetBits()[i], c.expected) << "pixel " << i;
+  }
+}
+
+struct FillCase {
+  const char* name;
+  uint32_t dest;
+  Color color;
+  uint32_t expected;
+};
+
+const FillCase kFillCases[] = {
+    {"opaque colour replaces", Px(1, 2, 3, 0), Color(9, 8, 7, 255), Px(9, 8, 7, 255)},
+    {"half alpha blends", Px(10, 20, 30, 255), Color(200, 100, 50, 128), Px(105, 60, 40, 255)},
+    {"half alpha over transparent", Px(0, 0, 0, 0), Color(200, 100, 50, 128), Px(199, 99, 49, 128)},
+    // The weight's divisor would be 0: the pixel stays as it is.
+    {"alpha 0 over alpha 0", Px(5, 6, 7, 0), Color(200, 100, 50, 0), Px(5, 6, 7, 0)},
+    {"alpha 0 over opaque", Px(5, 6, 7, 255), Color(200, 100, 50, 0), Px(5, 6, 7, 255)},
+};
+
+TEST(FillArithmetic, CasesIgnoreDrawMode) {
+  for (const FillCase& c : kFillCases) {
+    for (DrawMode mode : {DRAWMODE_NORMAL, DRAWMODE_ADDITIVE}) {
+      SCOPED_TRACE(c.name);
+      std::vector<uint32_t> dest(ROW, c.dest);
+      MemoryImage d;
+      d.SetBits(dest.data(), ROW, 1);
+      d.FillRect(Rect(0, 0, ROW, 1), c.color, mode);
+      for (int i = 0; i < ROW; ++i) EXPECT_EQ(d.GetBits()[i], c.expected) << "pixel " << i;
+    }
+  }
+}
+
+TEST(PixelMath, Div255IsExactOverSixteenBits) {
+  for (uint32_t x = 0; x < 65536; ++x) ASSERT_EQ(PixelMath::Div255(x), x / 255) << x;
+}
+
+// Every pair of source and destination alpha, with random colours, through the vectorised rows.
+class EveryAlphaPair : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::mt19937 gen(7);
+    for (uint32_t sa = 0; sa < 256; ++sa)
+      for (uint32_t da = 0; da < 256; ++da) {
+        src.push_back((gen() & 0x00FFFFFF) | (sa << 24));
+        dest.push_back((gen() & 0x00FFFFFF) | (da << 24));
+      }
+  }
+  template <typename RowFn, typename RefFn>
+  void Check(RowFn row, RefFn ref) {
+    std::vector<uint32_t> out = dest;
+    row(out.data(), src.data(), static_cast<int>(out.size()));
+    for (size_t i = 0; i < out.size(); ++i)
+      ASSERT_EQ(out[i], ref(dest[i], src[i])) << "sa " << (src[i] >> 24) << " da " << (dest[i] >> 24);
+  }
+  std::vector<uint32_t> src, dest;
+};
+
+TEST_F(EveryAlphaPair, BlendRowMatchesFormula) {
+  Check(PixelRows::BlendRow, [](uint32_t d, uint32_t s) { return Ref::Blend(d, s, s >> 24); });
+}
+
+TEST_F(EveryAlphaPair, TintedRowMatchesFormula) {
+  for (Color t : {Color(255, 128, 0, 128), Color(17, 255, 200, 255), Color(255, 255, 255, 3)}) {
+    auto tint = PixelMath::MakeTint(t.mRed, t.mGreen, t.mBlue, t.mAlpha);
+    Check([&](uint32_t* d, const uint32_t* s, int n) { PixelRows::BlendTintedRow(d, s, n, tint); },
+          [&](uint32_t d, uint32_t s) { return Ref::Tinted(d, s, t.mRed, t.mGreen, t.mBlue, t.mAlpha); });
+  }
+}
+
+TEST_F(EveryAlphaPair, AdditiveRowsMatchFormula) {
+  Check(PixelRows::AddRow, Ref::Add);
+  auto tint = PixelMath::MakeTint(90, 255, 13, 200);
+  Check([&](uint32_t* d, const uint32_t* s, int n) { PixelRows::AddTintedRow(d, s, n, tint); },
+        [](uint32_t d, uint32_t s) { return Ref::AddTinted(d, s, 90, 255, 13, 200); });
+}
+
+TEST_F(EveryAlphaPair, FillBlendRowMatchesFormula) {
+  for (uint32_t a = 0; a < 256; ++a) {
+    uint32_t color = Px(201, 7, 99, a);
+    Check([&](uint32_t* d, const uint32_t*, int n) { PixelRows::FillBlendRow(d, color, n); },
+          [&](uint32_t d, uint32_t) { return Ref::Blend(d, color, a); });
+  }
+}
+
+}  // namespace
