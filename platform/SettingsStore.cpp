@@ -58,7 +58,7 @@ bool ParseInt32(const std::string& text, int32_t& value) {
   errno = 0;
   char* end = nullptr;
   const long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < std::numeric_limits<int32_t>::min() ||
+  if (errno != 0 || end != text.c_str() + text.size() || v < std::numeric_limits<int32_t>::min() ||
       v > std::numeric_limits<int32_t>::max()) {
     return false;
   }

@@ -23,15 +23,6 @@ FT_Library Library() {
   return library;
 }
 
-// Windows-1252 bytes 0x80..0x9F differ from Latin-1; everything else maps straight to Unicode.
-uint32_t CodePoint(unsigned char c) {
-  static const uint16_t k80[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  return (c >= 0x80 && c < 0xA0) ? k80[c - 0x80] : c;
-}
-
 // fontconfig's best match for the description; it always answers with some installed face.
 std::string MatchFile(const FaceDescription& d, int& index) {
   static std::mutex lock;  // fontconfig's global configuration is not thread-safe to initialise
@@ -102,7 +93,7 @@ int SystemFace::TextWidth(const std::string& text) const {
   FT_Face face = mImpl->face;
   long width = 0;
   for (unsigned char c : text) {
-    if (FT_Load_Char(face, CodePoint(c), FT_LOAD_DEFAULT) == 0) width += face->glyph->advance.x;
+    if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_DEFAULT) == 0) width += face->glyph->advance.x;
   }
   return static_cast<int>((width + 32) >> 6);
 }
@@ -111,7 +102,7 @@ void SystemFace::Render(const std::string& text, int x, int baseline, const Plot
   FT_Face face = mImpl->face;
   long pen = static_cast<long>(x) << 6;
   for (unsigned char c : text) {
-    if (FT_Load_Char(face, CodePoint(c), FT_LOAD_RENDER) != 0) continue;
+    if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) != 0) continue;
     const FT_GlyphSlot g = face->glyph;
     const FT_Bitmap& bm = g->bitmap;
     const int left = static_cast<int>((pen + 32) >> 6) + g->bitmap_left;

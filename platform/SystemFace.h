@@ -5,8 +5,8 @@
 #include <string>
 
 // A font face of the machine, found by family name through fontconfig (which falls back to a
-// face the machine has) and rasterised by FreeType with anti-aliasing. Text is 8-bit in the
-// Windows-1252 code page, as the game's texts are.
+// face the machine has) and rasterised by FreeType with anti-aliasing. Text is 8-bit Latin-1, as
+// the framework keeps it.
 namespace Platform {
 
 struct FaceDescription {

@@ -17,7 +17,7 @@ fonts=(fontconfig fonts-dejavu-core fonts-liberation)
 extra=(libpixman-1-dev xvfb xauth xdotool imagemagick nodejs)
 # Only for remaking the art, sound and music.
 assets=(python3 python3-cairo python3-numpy librsvg2-bin sox libsox-fmt-all espeak-ng
-        vorbis-tools fonts-ebgaramond fonts-dejavu-extra fonts-cantarell)
+        vorbis-tools fonts-ebgaramond fonts-dejavu-extra fonts-cantarell pocketsphinx pocketsphinx-en-us)
 
 pkgs=("${build[@]}" "${libs[@]}" "${fonts[@]}" "${extra[@]}")
 if [ "${1:-}" = "--assets" ]; then pkgs+=("${assets[@]}"); fi

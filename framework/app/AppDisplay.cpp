@@ -2,11 +2,11 @@
 // window and full screen.
 #include <cstdlib>
 
-#include "framework/app/AudioOutput.h"
 #include "framework/app/ZestralApp.h"
 #include "framework/graphics/DDImage.h"
 #include "framework/graphics/DDInterface.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/imagelib/ImageLoader.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
@@ -101,7 +101,6 @@ void ZestralApp::SetScreenMode(bool windowed) {
     mWindow->Show();
     mWindow->Raise();
   }
-  if (mAudio) mAudio->WindowChanged(windowed);
   RebuildImages();
   mLastTime = Platform::TickCount();
 }
@@ -112,6 +111,14 @@ void ZestralApp::SetBackBufferInVideoMemory(bool videoMemory) {
   if (!mDDInterface) return;
   mDDInterface->SetSurfaceOnlyDraw(videoMemory);
   ScreenRebuilt();
+}
+
+DDImage* ZestralApp::LoadImageFile(const std::string& fileName) {
+  std::unique_ptr<LoadedImage> loaded = Zestral::LoadImageFile(fileName);
+  if (!loaded) return nullptr;
+  auto* image = new DDImage(mDDInterface.get());
+  image->SetBits(loaded->mBits.get(), loaded->mWidth, loaded->mHeight);
+  return image;
 }
 
 DDImage* ZestralApp::CopyImage(Image* image, const Rect& rect) {

@@ -1,37 +1,61 @@
-// Sound through the AudioOutput seam: volumes are kept here so that muting (which stacks:
-// a minimised window and the player's own toggle are separate sources) can restore them.
-#include "framework/app/AudioOutput.h"
+// Sound effects and music. The volumes are kept here so that muting, which stacks (a minimised
+// window and the player's own toggle are separate sources), can put them back.
 #include "framework/app/ZestralApp.h"
+#include "framework/sound/MixerMusicInterface.h"
+#include "framework/sound/MixerSoundManager.h"
+#include "platform/Backend.h"
+#include "platform/audio/AudioEngine.h"
 
 namespace Zestral {
 
 void ZestralApp::CreateSound() {
-  if (!mAudio) mAudio = CreateAudioOutput();
+  if (mSoundManager && mMusicInterface) return;
+  if (!mAudioEngine) {
+    mAudioEngine = Platform::GetBackend().IsHeadless() ? Platform::AudioEngine::OpenHeadless()
+                                                       : Platform::AudioEngine::OpenDevice();
+  }
+  if (!mSoundManager) mSoundManager = new MixerSoundManager(mAudioEngine.get());
+  if (!mMusicInterface) mMusicInterface = new MixerMusicInterface(*mAudioEngine);
+}
+
+void ZestralApp::DestroySound() {
+  delete mMusicInterface;
+  mMusicInterface = nullptr;
+  delete mSoundManager;
+  mSoundManager = nullptr;
+  mAudioEngine.reset();
 }
 
 void ZestralApp::PlaySample(int id, int pan) {
-  if (mAudio) mAudio->PlaySample(id, pan);
+  if (!mSoundManager) return;
+  if (SoundInstance* sound = mSoundManager->GetSoundInstance(id)) {
+    sound->SetPan(pan);
+    sound->Play(false, true);
+  }
 }
 
 void ZestralApp::PlaySample(int id) {
-  if (mAudio) mAudio->PlaySample(id);
+  if (!mSoundManager) return;
+  if (SoundInstance* sound = mSoundManager->GetSoundInstance(id)) sound->Play(false, true);
 }
 
-double ZestralApp::GetMasterVolume() { return mAudio ? mAudio->GetMasterVolume() : 0.0; }
+double ZestralApp::GetMasterVolume() {
+  return mSoundManager ? mSoundManager->GetMasterVolume() : 0.0;
+}
 
 void ZestralApp::SetMasterVolume(double volume) {
   mSfxVolume = volume;
-  if (mAudio) mAudio->SetMasterVolume(volume);
+  if (mSoundManager) mSoundManager->SetMasterVolume(volume);
 }
 
 void ZestralApp::SetMusicVolume(double volume) {
   mMusicVolume = volume;
-  if (mAudio) mAudio->SetMusicVolume(IsMuted() ? 0.0 : volume);
+  if (mMusicInterface) mMusicInterface->SetVolume(IsMuted() ? 0.0 : volume);
 }
 
 void ZestralApp::SetSfxVolume(double volume) {
   mSfxVolume = volume;
-  if (mAudio) mAudio->SetSfxVolume(IsMuted() ? 0.0 : volume);
+  if (mSoundManager) mSoundManager->SetVolume(IsMuted() ? 0.0 : volume);
 }
 
 void ZestralApp::Mute() {
@@ -47,11 +71,11 @@ void ZestralApp::Unmute() {
 }
 
 void ZestralApp::UpdateMusic() {
-  if (mAudio) mAudio->UpdateMusic();
+  if (mMusicInterface) mMusicInterface->Update();
 }
 
 void ZestralApp::StopMusic() {
-  if (mAudio) mAudio->StopMusic();
+  if (mMusicInterface) mMusicInterface->StopAllMusic();
 }
 
 }  // namespace Zestral

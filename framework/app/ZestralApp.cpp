@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "framework/graphics/DDInterface.h"
+#include "platform/audio/AudioEngine.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Backend.h"
@@ -46,6 +47,7 @@ ZestralApp::~ZestralApp() {
   DeleteDeferred();
   delete mWidgetManager;
   mWidgetManager = nullptr;
+  DestroySound();
   DestroyDisplay();
   WaitForLoadingThread();
   if (gZestralApp == this) gZestralApp = nullptr;

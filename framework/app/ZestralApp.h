@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "framework/app/AppStats.h"
-#include "framework/app/AudioOutput.h"
 #include "framework/app/CursorKind.h"
 #include "framework/font/FontHost.h"
 #include "framework/graphics/Color.h"
@@ -21,6 +20,7 @@
 #include "platform/SettingsStore.h"
 
 namespace Platform {
+class AudioEngine;
 class Window;
 }  // namespace Platform
 
@@ -31,6 +31,8 @@ class DDInterface;
 class Dialog;
 class Image;
 class MemoryImage;
+class MusicInterface;
+class SoundManager;
 class Widget;
 class WidgetManager;
 
@@ -185,7 +187,9 @@ class ZestralApp : public ButtonListener, public MemoryImageRegistry, public Fon
   double mMusicVolume = 0.85;
   double mSfxVolume = 0.85;
   int mMuteCount = 0;
-  std::unique_ptr<AudioOutput> mAudio;  // null: silent
+  // Made by Init unless already set (tests and tools may give their own); owned.
+  SoundManager* mSoundManager = nullptr;
+  MusicInterface* mMusicInterface = nullptr;
 
   // Dialogs and deferred work
   std::map<int, Dialog*> mDialogMap;
@@ -224,16 +228,17 @@ class ZestralApp : public ButtonListener, public MemoryImageRegistry, public Fon
   // Gives the widget manager the display's (new) screen image and redraws everything.
   void ScreenRebuilt();
   void DestroyDisplay();
+  // The sound manager and music interface on one audio engine, unless they already exist.
   void CreateSound();
+  void DestroySound();
   void UpdateMusic();
   void StopMusic();
-  // The sound and music behind the application; none here, the game supplies its own.
-  virtual std::unique_ptr<AudioOutput> CreateAudioOutput() { return nullptr; }
   // Ends the process after a fatal display error; tests replace it.
   virtual void Terminate(int exitCode);
 
   std::unique_ptr<Platform::Window> mWindow;
   std::unique_ptr<DDInterface> mDDInterface;
+  std::unique_ptr<Platform::AudioEngine> mAudioEngine;
   Platform::SettingsStore mSettings;
   std::thread mLoadingThread;
   bool mPresentPending = false;  // drawn into the screen image, not yet shown

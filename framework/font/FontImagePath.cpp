@@ -28,10 +28,13 @@ bool CombineFontImagePath(const std::string& descriptorFile, const std::string& 
   std::vector<std::string> folder = SplitPath(descriptorFile);
   folder.pop_back();  // the descriptor's own file name
   bool absolute = !descriptorFile.empty() && (descriptorFile[0] == '/' || descriptorFile[0] == '\\');
+  std::vector<std::string> nameParts = SplitPath(name);
+  // The name must end in a file, not in a folder.
+  if (nameParts.back().empty() || nameParts.back() == "." || nameParts.back() == "..") return false;
   std::vector<std::string> kept;
   for (const std::string& part : folder)
     if (!part.empty() && part != ".") kept.push_back(part);
-  for (const std::string& part : SplitPath(name)) {
+  for (const std::string& part : nameParts) {
     if (part.empty() || part == ".") continue;
     if (part != "..") {
       kept.push_back(part);
@@ -41,7 +44,6 @@ bool CombineFontImagePath(const std::string& descriptorFile, const std::string& 
       return false;
     }
   }
-  if (kept.empty()) return false;
   out.clear();
   for (const std::string& part : kept) {
     if (absolute || !out.empty()) out += '/';

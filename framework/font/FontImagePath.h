@@ -7,7 +7,7 @@ namespace Zestral {
 // either separator accepted, written with '/'. "." is dropped and ".." leaves one folder; a name
 // that would climb above the start of the descriptor's own path is refused (false), so a
 // descriptor only reaches images beside it or in folders its own path names. A leading
-// separator does not make the name absolute.
+// separator does not make the name absolute, and a name that ends in a folder is refused.
 bool CombineFontImagePath(const std::string& descriptorFile, const std::string& name,
                           std::string& out);
 

@@ -22,7 +22,7 @@ int ClampToInt(int64_t value) {
 }
 
 int64_t Scale(int64_t value, int pointSize, int layerPointSize) {
-  return int64_t{ClampToInt(value)} * pointSize / layerPointSize;
+  return ClampToInt(int64_t{ClampToInt(value)} * pointSize / layerPointSize);
 }
 
 int Channel(int mult, int colour, int add) {
@@ -157,7 +157,7 @@ bool ImageFont::LayoutChar(uint8_t c, uint8_t next, int64_t& pen, int y, const C
                                         layer.mDrawMode, LayerColor(layer, color), nullptr};
     // Once the pool is full the text ends there, for drawing and measuring alike.
     if (!queue.Add(order, command)) {
-      if (anyLayer) pen = rightEdge;
+      if (anyLayer) pen = ClampToInt(rightEdge);
       return false;
     }
     if (glyphRects) glyphRects->emplace_back(command.mX, command.mY, src.mWidth, src.mHeight);
@@ -165,7 +165,7 @@ bool ImageFont::LayoutChar(uint8_t c, uint8_t next, int64_t& pen, int y, const C
     rightEdge = anyLayer ? std::max(rightEdge, edge) : edge;
     anyLayer = true;
   }
-  pen = rightEdge;
+  pen = ClampToInt(rightEdge);
   return true;
 }
 

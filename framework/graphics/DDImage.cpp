@@ -265,9 +265,8 @@ void DDImage::Create(int width, int height) {
 }
 
 uint32_t* DDImage::GetBits() {
-  if (mBits || !mSurface || IsPalette() || mNoLock) {
-    return mSurface && !mBits && mNoLock ? nullptr : MemoryImage::GetBits();
-  }
+  if (mBits || IsPalette() || !mSurface) return MemoryImage::GetBits();
+  if (mNoLock) return nullptr;  // hardware only: never read back
   const Platform::PixelFormat& f = mSurface->Format();
   if ((f.bitsPerPixel != 16 && f.bitsPerPixel != 32) || !LockSurface()) return nullptr;
   AllocateBits();
@@ -345,13 +344,33 @@ void DDImage::StretchBlt(Image* src, const Rect& destRect, const FRect& srcRect,
   if (!UsesSurfacePath()) {
     return MemoryImage::StretchBlt(src, destRect, srcRect, color, drawMode, fastStretch);
   }
-  // Stretched into a transparent picture by the memory image's samplers, then blended on.
+  // The memory image's samplers work on a copy of the pixels below, which then goes back
+  // whole: the result is what drawing in memory gives.
   MemoryImage picture;
   picture.Create(destRect.mWidth, destRect.mHeight);
-  if (picture.GetWidth() == 0) return;
+  if (picture.GetWidth() == 0 || !ReadRegion(destRect, picture.GetBits())) return;
+  picture.PixelsChanged();
   const Rect whole(0, 0, destRect.mWidth, destRect.mHeight);
   picture.StretchBlt(src, whole, srcRect, color, drawMode, fastStretch);
   BlitNormal(&picture, destRect.mX, destRect.mY, whole, Color::White);
+}
+
+bool DDImage::ReadRegion(const Rect& rect, uint32_t* out) {
+  const NativeFormat* f = Format();
+  if (!f || !BeginSurfaceDraw()) return false;
+  const Rect inside = rect.Intersection(Rect(0, 0, mWidth, mHeight));
+  const int bytes = f->bitsPerPixel / 8;
+  for (int y = inside.mY; y < inside.mY + inside.mHeight; ++y) {
+    const uint8_t* row = mLockedBits + static_cast<ptrdiff_t>(y) * mSurface->Pitch();
+    for (int x = inside.mX; x < inside.mX + inside.mWidth; ++x) {
+      uint32_t p = 0;
+      std::memcpy(&p, row + x * bytes, bytes);  // little-endian: the low bytes hold the pixel
+      out[static_cast<size_t>(y - rect.mY) * rect.mWidth + (x - rect.mX)] =
+          0xFF000000u | f->Decode(p, 0) | (f->Decode(p, 1) << 8) | (f->Decode(p, 2) << 16);
+    }
+  }
+  UnlockSurface();
+  return true;
 }
 
 void DDImage::BltRotated(Image* src, double x, double y, const Rect& srcRect, const Color& color,
@@ -375,11 +394,9 @@ bool DDImage::BeginSurfaceDraw() {
 void DDImage::EndSurfaceDraw() {
   UnlockSurface();
   // The surface now holds the pixels.
-  if (!mSurfaceGiven || mBits) {
-    mBits.reset();
-    mColorTable.reset();
-    mColorIndices.reset();
-  }
+  mBits.reset();
+  mColorTable.reset();
+  mColorIndices.reset();
   MemoryImage::PixelsChanged();
 }
 
@@ -415,6 +432,25 @@ void DDImage::DrawLineAdditive(double startX, double startY, double endX, double
   EndSurfaceDraw();
 }
 
+namespace {
+
+// The picture's pixels for the software blits; runs may be null.
+SurfaceRoutines::PixelSource SourcePixels(MemoryImage& source, const uint8_t* runs) {
+  SurfaceRoutines::PixelSource pixels;
+  if (source.IsPalette()) {
+    pixels.indices = source.GetColorIndices();
+    pixels.palette = source.GetColorTable();
+  } else {
+    pixels.bits = source.GetBits();
+  }
+  pixels.runs = runs;
+  pixels.width = source.GetWidth();
+  pixels.height = source.GetHeight();
+  return pixels;
+}
+
+}  // namespace
+
 void DDImage::BlitNormal(Image* src, int x, int y, const Rect& srcRect, const Color& color) {
   auto* source = dynamic_cast<MemoryImage*>(src);
   if (!source || !BuildSurface()) return;
@@ -427,21 +463,11 @@ void DDImage::BlitNormal(Image* src, int x, int y, const Rect& srcRect, const Co
     return BlitNormal(&copy, x, y, srcRect, color);
   }
   const bool white = color == Color::White;
-  const NativeFormat& f = *Format();
 
-  // 1: a volatile picture goes straight from its memory pixels.
-  if (source->IsVolatile() && white && !mNoLock) {
-    const SurfaceRoutines::PixelSource pixels{source->GetBits(), nullptr, nullptr, source->GetWidth(),
-                                              source->GetHeight()};
-    if (!pixels.bits || !LockSurface()) return;
-    SurfaceRoutines::BlitPixels(MakeView(mLockedBits, *mSurface, f), x, y, pixels, srcRect, color);
-    EndSurfaceDraw();
-    return;
-  }
-
-  // 2: surface to surface by the platform, keyed when the picture has transparent pixels.
+  // 2: surface to surface by the platform, keyed when the picture has transparent pixels. (A
+  // volatile picture, way 1, never uses its own surface.)
   auto* ddSource = dynamic_cast<DDImage*>(source);
-  if (white && ddSource && ddSource->HasSurface() && !source->HasAlpha() &&
+  if (white && !source->IsVolatile() && ddSource && ddSource->HasSurface() && !source->HasAlpha() &&
       !(ddSource->IsVideoMemory() && !mSurface->InVideoMemory())) {
     int dx = x, dy = y;
     Rect r = srcRect;
@@ -456,22 +482,13 @@ void DDImage::BlitNormal(Image* src, int x, int y, const Rect& srcRect, const Co
     }
   }
 
-  // 3: software, from the picture's display-format data.
+  // 1 and 3: software, from the picture's memory pixels; the run-length data lets whole runs
+  // be copied or skipped, except for a volatile picture that would rebuild it every time.
   if (mNoLock) return;
-  if (white) {
-    const SurfaceRoutines::NativeSource native{
-        source->GetNativeAlpha(f.bitsPerPixel, f.mask[0], f.mask[1], f.mask[2]), source->GetAlphaRuns(),
-        source->GetWidth(), source->GetHeight()};
-    if (!native.native || !native.runs || !LockSurface()) return;
-    SurfaceRoutines::BlitNativeRuns(MakeView(mLockedBits, *mSurface, f), x, y, native, srcRect);
-  } else {
-    // A tint needs the picture's own channels.
-    const SurfaceRoutines::PixelSource pixels{source->IsPalette() ? nullptr : source->GetBits(),
-                                              source->GetColorIndices(), source->GetColorTable(),
-                                              source->GetWidth(), source->GetHeight()};
-    if ((!pixels.bits && !source->IsPalette()) || !LockSurface()) return;
-    SurfaceRoutines::BlitPixels(MakeView(mLockedBits, *mSurface, f), x, y, pixels, srcRect, color);
-  }
+  const uint8_t* runs = white && !source->IsVolatile() ? source->GetAlphaRuns() : nullptr;
+  const SurfaceRoutines::PixelSource pixels = SourcePixels(*source, runs);
+  if (!LockSurface()) return;
+  SurfaceRoutines::BlitNormal(MakeView(mLockedBits, *mSurface, *Format()), x, y, pixels, srcRect, color);
   EndSurfaceDraw();
 }
 
@@ -486,12 +503,10 @@ void DDImage::BlitAdditive(Image* src, int x, int y, const Rect& srcRect, const 
     return BlitAdditive(&copy, x, y, srcRect, color);
   }
   const NativeFormat& f = *Format();
-  const SurfaceRoutines::NativeSource native{
-      source->GetNativeAlpha(f.bitsPerPixel, f.mask[0], f.mask[1], f.mask[2]),
-      source->GetAdditiveRuns(f.bitsPerPixel, f.mask[0], f.mask[1], f.mask[2]), source->GetWidth(),
-      source->GetHeight()};
-  if (!native.native || !native.runs || !LockSurface()) return;
-  SurfaceRoutines::BlitNativeAdditive(MakeView(mLockedBits, *mSurface, f), x, y, native, srcRect, color);
+  const uint8_t* runs = source->GetAdditiveRuns(f.bitsPerPixel, f.mask[0], f.mask[1], f.mask[2]);
+  const SurfaceRoutines::PixelSource pixels = SourcePixels(*source, runs);
+  if (!LockSurface()) return;
+  SurfaceRoutines::BlitAdditive(MakeView(mLockedBits, *mSurface, f), x, y, pixels, srcRect, color);
   EndSurfaceDraw();
 }
 

@@ -86,6 +86,8 @@ class DDImage : public MemoryImage {
   bool BeginSurfaceDraw();
   void EndSurfaceDraw();
   void WriteBitsToSurface();
+  // The surface's pixels under rect (clipped to the image) into out, rect.mWidth a row.
+  bool ReadRegion(const Rect& rect, uint32_t* out);
   void DrawViaMemory(const MemoryImage& picture, int x, int y, const Color& color, DrawMode mode);
 
   DDInterface* mDDInterface;

@@ -33,7 +33,6 @@ bool NativeFormat::Set(const Platform::PixelFormat& format) {
     for (uint32_t v = 0; v <= max; ++v) decode[c][v] = static_cast<uint8_t>((v * 255 + max - 1) / max);
     for (uint32_t v = 0; v < 256; ++v) {
       convert[c][v] = static_cast<uint32_t>(static_cast<uint64_t>(m) * v / 255) & m;
-      encode[c][v] = ((v * max + 127) / 255) << shift[c];
     }
   }
   return true;

@@ -18,10 +18,8 @@ struct NativeFormat {
   std::vector<uint32_t> saturation[3];
   // Per channel: entry v = trunc(mask x v / 255) AND mask.
   uint32_t convert[3][256] = {};
-  // Per channel: the nearest channel value for an 8-bit level, already in place; and for each
-  // channel value (2^bits entries) the smallest 8-bit level that both conversions map back to
-  // it, so pixels read from a surface survive being converted again.
-  uint32_t encode[3][256] = {};
+  // Per channel value (2^bits entries): the smallest 8-bit level that converts back to it, so
+  // pixels read from a surface survive being converted again.
   std::vector<uint8_t> decode[3];
 
   // False (format left empty) unless the depth is 16 or 32 with three non-empty masks.
@@ -31,9 +29,6 @@ struct NativeFormat {
   uint32_t ColorToNative(uint32_t packed) const {
     return convert[0][packed & 0xFF] | convert[1][(packed >> 8) & 0xFF] |
            convert[2][(packed >> 16) & 0xFF];
-  }
-  uint32_t Encode(uint32_t r, uint32_t g, uint32_t b) const {
-    return encode[0][r] | encode[1][g] | encode[2][b];
   }
   uint32_t Channel(uint32_t native, int c) const { return (native & mask[c]) >> shift[c]; }
   uint8_t Decode(uint32_t native, int c) const { return decode[c][Channel(native, c)]; }

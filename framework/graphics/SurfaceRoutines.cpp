@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -10,6 +11,8 @@
 namespace Zestral::SurfaceRoutines {
 
 namespace {
+
+uint32_t Clamp8(int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); }
 
 template <typename T>
 T* Row(const View& view, int y) {
@@ -53,24 +56,27 @@ void ForEachOnLine(const View& view, double fx0, double fy0, double fx1, double 
   }
 }
 
-// The fill colour's effect on one display pixel, per the memory image's colour rules.
+// The fill colour's effect on one display pixel. An opaque colour becomes exactly its display
+// value (as the pictures are converted), so a white fill stays white; a translucent one mixes
+// with the pixel per channel with weights out of 256, as the memory image's blend does.
 struct NormalPaint {
   const NativeFormat* f;
-  uint32_t value = 0;        // the pixel for an opaque colour, else the colour's share
-  uint32_t keep = 256;       // 256 - alpha
+  uint32_t value = 0;   // the pixel for an opaque colour, else the colour's share
+  uint32_t keep = 256;  // 256 - alpha
   bool opaque = true;
 
   NormalPaint(const NativeFormat& format, const Color& color) : f(&format) {
-    const int a = std::clamp(color.mAlpha, 0, 255);
-    const uint32_t c[3] = {static_cast<uint32_t>(std::clamp(color.mRed, 0, 255)),
-                           static_cast<uint32_t>(std::clamp(color.mGreen, 0, 255)),
-                           static_cast<uint32_t>(std::clamp(color.mBlue, 0, 255))};
+    const uint32_t a = Clamp8(color.mAlpha);
+    const uint32_t c[3] = {Clamp8(color.mRed), Clamp8(color.mGreen), Clamp8(color.mBlue)};
     opaque = a == 255;
     keep = 256 - a;
+    if (opaque) {
+      value = f->convert[0][c[0]] | f->convert[1][c[1]] | f->convert[2][c[2]];
+      return;
+    }
     for (int ch = 0; ch < 3; ++ch) {
       const uint32_t m = f->mask[ch];
-      const uint32_t level = opaque ? c[ch] : (c[ch] * a + 128) >> 8;
-      value |= ((level * m + m / 2) >> 8) & m;
+      value |= ((((c[ch] * a + 128) >> 8) * m + m / 2) >> 8) & m;
     }
   }
   uint32_t operator()(uint32_t d) const {
@@ -96,15 +102,12 @@ struct AddPaint {
   }
 };
 
+// The colour weighted by its alpha, converted to each channel.
 AddPaint AdditiveFillPaint(const NativeFormat& f, const Color& color) {
   AddPaint paint{&f};
-  const uint32_t a = static_cast<uint32_t>(std::clamp(color.mAlpha, 0, 255));
-  const int c[3] = {color.mRed, color.mGreen, color.mBlue};
-  for (int ch = 0; ch < 3; ++ch) {
-    const uint32_t m = f.mask[ch];
-    const uint32_t level = (static_cast<uint32_t>(std::clamp(c[ch], 0, 255)) * a + 128) >> 8;
-    paint.amount[ch] = (((level * m + m / 2) >> 8) & m) >> f.shift[ch];
-  }
+  const uint32_t a = Clamp8(color.mAlpha);
+  const uint32_t c[3] = {Clamp8(color.mRed), Clamp8(color.mGreen), Clamp8(color.mBlue)};
+  for (int ch = 0; ch < 3; ++ch) paint.amount[ch] = f.convert[ch][c[ch] * a / 255] >> f.shift[ch];
   return paint;
 }
 
@@ -145,57 +148,40 @@ bool ClipBlit(int destWidth, int destHeight, int srcWidth, int srcHeight, int& x
 
 namespace {
 
-template <typename T>
-void NativeRuns(const View& view, int x, int y, const NativeSource& src, const Rect& r) {
-  const NativeFormat& f = *view.format;
-  const uint32_t colorMask = f.ColorMask();
-  for (int row = 0; row < r.mHeight; ++row) {
-    T* d = Row<T>(view, y + row) + x;
-    const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
-    const uint32_t* s = src.native + base;
-    const uint8_t* runs = src.runs + base;
-    for (int i = 0; i < r.mWidth;) {
-      const int n = std::min<int>(runs[i], r.mWidth - i);
-      const uint32_t a = s[i] >> 24;
-      if (a == 255) {
-        for (int k = i; k < i + n; ++k) d[k] = static_cast<T>(s[k] & colorMask);
-      } else if (a != 0) {
-        for (int k = i; k < i + n; ++k) {
-          const uint32_t keep = 256 - (s[k] >> 24);
-          uint32_t out = s[k] & colorMask;
-          for (int ch = 0; ch < 3; ++ch) out += (((d[k] & f.mask[ch]) * keep) >> 8) & f.mask[ch];
-          d[k] = static_cast<T>(out);
-        }
-      }
-      i += std::max(n, 1);
-    }
-  }
+uint32_t PixelAt(const PixelSource& src, size_t index) {
+  return src.bits ? src.bits[index] : src.palette[src.indices[index]];
+}
+
+// The pixel below as a framework pixel, for blending in 8-bit channels.
+uint32_t DecodePixel(const NativeFormat& f, uint32_t native) {
+  return 0xFF000000u | f.Decode(native, 0) | (f.Decode(native, 1) << 8) | (f.Decode(native, 2) << 16);
 }
 
 template <typename T>
-void NativeAdditive(const View& view, int x, int y, const NativeSource& src, const Rect& r,
-                    const Color& color) {
+void NormalRows(const View& view, int x, int y, const PixelSource& src, const Rect& r, const Color& color) {
   const NativeFormat& f = *view.format;
-  const uint32_t colorMask = f.ColorMask();
   const bool tinted = !(color == Color::White);
   const PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
-  const uint32_t scale[3] = {tint.r, tint.g, tint.b};
   for (int row = 0; row < r.mHeight; ++row) {
     T* d = Row<T>(view, y + row) + x;
     const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
-    const uint32_t* s = src.native + base;
-    const uint8_t* runs = src.runs + base;
     for (int i = 0; i < r.mWidth;) {
-      const int n = std::max(1, std::min<int>(runs[i], r.mWidth - i));
-      if ((s[i] & colorMask) != 0) {
+      const uint32_t s = PixelAt(src, base + i);
+      const uint32_t a = s >> 24;
+      // Without runs every pixel is its own run.
+      const int n = src.runs ? std::max(1, std::min<int>(src.runs[base + i], r.mWidth - i)) : 1;
+      if (tinted) {
         for (int k = i; k < i + n; ++k) {
-          uint32_t out = 0;
-          for (int ch = 0; ch < 3; ++ch) {
-            uint32_t sv = f.Channel(s[k], ch);
-            if (tinted) sv = (sv * scale[ch]) >> 8;
-            out |= f.saturation[ch][f.Channel(d[k], ch) + sv] << f.shift[ch];
-          }
-          d[k] = static_cast<T>(out);
+          const uint32_t dp = DecodePixel(f, d[k]);
+          const uint32_t out = PixelMath::BlendTinted(dp, PixelAt(src, base + k), tint);
+          if (out != dp) d[k] = static_cast<T>(f.ColorToNative(out));
+        }
+      } else if (a == 255) {
+        for (int k = i; k < i + n; ++k) d[k] = static_cast<T>(f.ColorToNative(PixelAt(src, base + k)));
+      } else if (a != 0) {
+        for (int k = i; k < i + n; ++k) {
+          const uint32_t out = PixelMath::BlendOntoOpaque(DecodePixel(f, d[k]), PixelAt(src, base + k));
+          d[k] = static_cast<T>(f.ColorToNative(out));
         }
       }
       i += n;
@@ -203,23 +189,39 @@ void NativeAdditive(const View& view, int x, int y, const NativeSource& src, con
   }
 }
 
+// Adds nothing: fully transparent or without colour.
+bool IsBlack(uint32_t pixel) { return (pixel >> 24) == 0 || (pixel & 0xFFFFFF) == 0; }
+
 template <typename T>
-void Pixels(const View& view, int x, int y, const PixelSource& src, const Rect& r, const Color& color) {
+void AdditiveRows(const View& view, int x, int y, const PixelSource& src, const Rect& r, const Color& color) {
   const NativeFormat& f = *view.format;
   const bool tinted = !(color == Color::White);
   const PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
+  const uint32_t scale[3] = {tint.r, tint.g, tint.b};
   for (int row = 0; row < r.mHeight; ++row) {
     T* d = Row<T>(view, y + row) + x;
     const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
-    for (int i = 0; i < r.mWidth; ++i) {
-      const uint32_t s = src.bits ? src.bits[base + i] : src.palette[src.indices[base + i]];
-      if ((s >> 24) == 0) continue;
-      const uint32_t dp = 0xFF000000u | f.Decode(d[i], 0) | (f.Decode(d[i], 1) << 8) | (f.Decode(d[i], 2) << 16);
-      const uint32_t out = tinted ? PixelMath::BlendTinted(dp, s, tint) : PixelMath::Blend(dp, s, s >> 24);
-      if (out != dp) d[i] = static_cast<T>(f.Encode(out & 0xFF, (out >> 8) & 0xFF, (out >> 16) & 0xFF));
+    for (int i = 0; i < r.mWidth;) {
+      const int n = src.runs ? std::max(1, std::min<int>(src.runs[base + i], r.mWidth - i)) : 1;
+      // A run that starts black is black throughout: skipped whole.
+      for (int k = i; k < i + n && !IsBlack(PixelAt(src, base + i)); ++k) {
+        const uint32_t s = PixelAt(src, base + k);
+        const uint32_t a = s >> 24;
+        uint32_t out = 0;
+        for (int ch = 0; ch < 3; ++ch) {
+          uint32_t level = PixelMath::Div255(((s >> (8 * ch)) & 0xFF) * a);
+          if (tinted) level = (level * scale[ch]) >> 8;
+          const uint32_t amount = f.convert[ch][level] >> f.shift[ch];
+          out |= f.saturation[ch][f.Channel(d[k], ch) + amount] << f.shift[ch];
+        }
+        d[k] = static_cast<T>(out);
+      }
+      i += n;
     }
   }
 }
+
+bool Readable(const PixelSource& src) { return src.bits || (src.indices && src.palette); }
 
 }  // namespace
 
@@ -243,28 +245,20 @@ void LineAdditive(const View& view, double x0, double y0, double x1, double y1, 
           [&] { LineWith<uint32_t>(view, x0, y0, x1, y1, AdditiveFillPaint(*view.format, color)); });
 }
 
-void BlitNativeRuns(const View& view, int x, int y, const NativeSource& src, const Rect& srcRect) {
-  Rect r = srcRect;
-  if (!src.native || !src.runs || !ClipBlit(view.width, view.height, src.width, src.height, x, y, r)) return;
-  ByDepth(view, [&] { NativeRuns<uint16_t>(view, x, y, src, r); },
-          [&] { NativeRuns<uint32_t>(view, x, y, src, r); });
-}
-
-void BlitNativeAdditive(const View& view, int x, int y, const NativeSource& src,
-                        const Rect& srcRect, const Color& color) {
-  Rect r = srcRect;
-  if (!src.native || !src.runs || !ClipBlit(view.width, view.height, src.width, src.height, x, y, r)) return;
-  ByDepth(view, [&] { NativeAdditive<uint16_t>(view, x, y, src, r, color); },
-          [&] { NativeAdditive<uint32_t>(view, x, y, src, r, color); });
-}
-
-void BlitPixels(const View& view, int x, int y, const PixelSource& src, const Rect& srcRect,
+void BlitNormal(const View& view, int x, int y, const PixelSource& src, const Rect& srcRect,
                 const Color& color) {
   Rect r = srcRect;
-  if (!src.bits && !(src.indices && src.palette)) return;
-  if (!ClipBlit(view.width, view.height, src.width, src.height, x, y, r)) return;
-  ByDepth(view, [&] { Pixels<uint16_t>(view, x, y, src, r, color); },
-          [&] { Pixels<uint32_t>(view, x, y, src, r, color); });
+  if (!Readable(src) || !ClipBlit(view.width, view.height, src.width, src.height, x, y, r)) return;
+  ByDepth(view, [&] { NormalRows<uint16_t>(view, x, y, src, r, color); },
+          [&] { NormalRows<uint32_t>(view, x, y, src, r, color); });
+}
+
+void BlitAdditive(const View& view, int x, int y, const PixelSource& src, const Rect& srcRect,
+                  const Color& color) {
+  Rect r = srcRect;
+  if (!Readable(src) || !ClipBlit(view.width, view.height, src.width, src.height, x, y, r)) return;
+  ByDepth(view, [&] { AdditiveRows<uint16_t>(view, x, y, src, r, color); },
+          [&] { AdditiveRows<uint32_t>(view, x, y, src, r, color); });
 }
 
 }  // namespace Zestral::SurfaceRoutines

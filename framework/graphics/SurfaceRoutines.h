@@ -29,31 +29,26 @@ void FillAdditive(const View& view, const Rect& rect, const Color& color);
 void LineNormal(const View& view, double x0, double y0, double x1, double y1, const Color& color);
 void LineAdditive(const View& view, double x0, double y0, double x1, double y1, const Color& color);
 
-// A picture's premultiplied display words (alpha kept in bits 24-31) and its per-pixel run
-// bytes, srcWidth pixels a row.
-struct NativeSource {
-  const uint32_t* native = nullptr;
-  const uint8_t* runs = nullptr;
-  int width = 0;
-  int height = 0;
-};
-// Opaque runs copied, transparent runs skipped, partial pixels blended.
-void BlitNativeRuns(const View& view, int x, int y, const NativeSource& src, const Rect& srcRect);
-// Each source channel (scaled by the colour's premultiplied channel unless the colour is white)
-// added through the saturation tables; runs of black skipped.
-void BlitNativeAdditive(const View& view, int x, int y, const NativeSource& src,
-                        const Rect& srcRect, const Color& color);
-
-// Framework pixels (row after row, srcWidth a row; or palette indices with a colour table)
-// blended in 8-bit channels: the translucent blend, or the tinted blend for a colour not white.
+// A picture's framework pixels (row after row, or palette indices with a colour table) and,
+// optionally, its run-length bytes for the blit (alpha runs for the normal blit, additive runs
+// for the additive one), which let whole runs be copied or skipped.
 struct PixelSource {
   const uint32_t* bits = nullptr;
   const uint8_t* indices = nullptr;
   const uint32_t* palette = nullptr;
+  const uint8_t* runs = nullptr;
   int width = 0;
   int height = 0;
 };
-void BlitPixels(const View& view, int x, int y, const PixelSource& src, const Rect& srcRect,
+
+// With a white colour: opaque pixels become their display values, transparent ones are
+// skipped, partial ones are blended onto the pixel below. Another colour tints the picture
+// (the memory image's tinted blend).
+void BlitNormal(const View& view, int x, int y, const PixelSource& src, const Rect& srcRect,
                 const Color& color);
+// Each channel of the picture weighted by its alpha (and scaled by the colour's premultiplied
+// channel unless the colour is white) is added through the saturation tables.
+void BlitAdditive(const View& view, int x, int y, const PixelSource& src, const Rect& srcRect,
+                  const Color& color);
 
 }  // namespace Zestral::SurfaceRoutines

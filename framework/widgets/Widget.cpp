@@ -82,6 +82,9 @@ void Widget::Resize(int x, int y, int width, int height) {
   mY = y;
   mWidth = width;
   mHeight = height;
+  // Marking the old area left this widget dirty; without clearing it the widgets above the new
+  // area would not be told, and this one would draw over them.
+  mDirty = false;
   MarkDirty();
   if (mWidgetManager) mWidgetManager->RefreshMouseOver();
 }

@@ -13,10 +13,9 @@ namespace Zestral {
 WidgetManager::WidgetManager(ZestralApp* app)
     : mApp(app), mCursorWidget(std::make_unique<CursorWidget>()) {}
 
-WidgetManager::~WidgetManager() {
-  // Widgets outlive the manager's interest in them; leave none pointing back at it.
-  for (Widget* w : mWidgets) w->DetachedFromManager(this);
-}
+// Widgets still listed may already be gone (their owners delete them first), so they are not
+// touched here.
+WidgetManager::~WidgetManager() = default;
 
 std::list<Widget*>::iterator WidgetManager::Find(Widget* widget) {
   return std::find(mWidgets.begin(), mWidgets.end(), widget);
@@ -128,19 +127,26 @@ void WidgetManager::MoveInList(std::list<Widget*>::iterator it,
   mWidgets.splice(position, mWidgets, it);
 }
 
+void WidgetManager::Restacked(Widget* widget) {
+  // Overlaps changed: the widget and whatever now lies above it show differently.
+  widget->mDirty = false;
+  MarkDirty(widget);
+  widget->OrderChanged();
+}
+
 void WidgetManager::BringToFront(Widget* widget) {
   auto it = Find(widget);
   if (it == mWidgets.end()) return;
   MoveInList(it, mWidgets.end());
   if (mCursorWidgetShown && widget != mCursorWidget.get()) KeepCursorOnTop();
-  widget->OrderChanged();
+  Restacked(widget);
 }
 
 void WidgetManager::SendToBack(Widget* widget) {
   auto it = Find(widget);
   if (it == mWidgets.end()) return;
   MoveInList(it, mWidgets.begin());
-  widget->OrderChanged();
+  Restacked(widget);
 }
 
 void WidgetManager::PutInFront(Widget* widget, Widget* other) {
@@ -148,7 +154,7 @@ void WidgetManager::PutInFront(Widget* widget, Widget* other) {
   if (it == mWidgets.end() || widget == other) return;
   auto below = Find(other);
   MoveInList(it, below == mWidgets.end() ? below : std::next(below));
-  widget->OrderChanged();
+  Restacked(widget);
 }
 
 void WidgetManager::KeepCursorOnTop() {

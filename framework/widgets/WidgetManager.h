@@ -104,6 +104,7 @@ class WidgetManager {
   // Before the widget at `it` leaves its place, the update pass moves on to the next one.
   void StepUpdateIteratorPast(std::list<Widget*>::iterator it);
   void MoveInList(std::list<Widget*>::iterator it, std::list<Widget*>::iterator position);
+  void Restacked(Widget* widget);
   void KeepCursorOnTop();
   void MoveCursorWidget();  // hot spot under the mouse
   // Clipped to the widget and translated to its corner; clears its dirty flag.

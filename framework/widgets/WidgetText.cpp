@@ -55,9 +55,9 @@ int Widget::DrawColoredText(Graphics* g, const std::string& text, int x, int y, 
   int total = 0;
   std::string run;
   auto flush = [&] {
-    int runWidth = g->StringWidth(run);
+    if (run.empty()) return;
     if (draw) g->DrawString(run, x + total, y);
-    total += runWidth;
+    total += g->StringWidth(run);
     run.clear();
   };
   for (size_t i = 0; i < text.size(); ++i) {

@@ -165,11 +165,7 @@ void Board::LayOutTutorial() {
   for (int x : {0, BOARD_CELLS - 1})
     mWhirlpools.push_back(Whirlpool{x, BOARD_CELLS - 1, Platform::rand() % 16, 0, true});
   const int ships[4][3] = {{PIRATE, 2, 5}, {PIRATE, 7, 2}, {PIRATE, 8, 5}, {CRIMSON_PIRATE, 3, 2}};
-  for (const auto& s : ships) {
-    EnemyShip e = MakeEnemy(s[0], s[1], s[2], 4);
-    e.bobPhase = Platform::rand() % 8;
-    mEnemies.push_back(e);
-  }
+  for (const auto& s : ships) AddEnemy(s[0], s[1], s[2]);
   mTutorialStep = 0;
   mState = IDLE;
 }

@@ -14,6 +14,7 @@ void Board::Update() {
   TickEffects();
   SpinWhirlpools();
   MoveFloatingScores();
+  if (mUndoMessageTimer > 0) mUndoMessageTimer -= 2;
   for (int& t : mHoverTimers)
     if (t > 0) ++t;
 

@@ -55,13 +55,13 @@ TEST_F(FontDataCommands, DefinesStoreTextsCopiesAndResolvedLists) {
 TEST_F(FontDataCommands, ParametersReadThroughDefines) {
   auto font = Good(
       "Define Size 12; SetDefaultPointSize size;"
-      "Define Chars (a b); Define Widths (3 0x4);"
+      "Define Chars ('a' 'b'); Define Widths (3 0x4);"
       "CreateLayer L; LayerSetCharWidths L Chars Widths;"
-      "Define Tag 'Bold;Face'; LayerRequireTags L (Tag plain);"
+      "Define Tag 'Bold;Face'; LayerRequireTags L (Tag 'plain');"
       "LayerExcludeTags L ('it''s');");
   EXPECT_EQ(font->mFontData->mDefaultPointSize, 12);
-  EXPECT_EQ(Layer(*font, "L").mCharData['a'].mWidth, 3);
-  EXPECT_EQ(Layer(*font, "L").mCharData['b'].mWidth, 4);
+  EXPECT_EQ(Layer(*font, "L").mCharData[uint8_t('a')].mWidth, 3);
+  EXPECT_EQ(Layer(*font, "L").mCharData[uint8_t('b')].mWidth, 4);
   EXPECT_EQ(Layer(*font, "L").mRequiredTags, (std::vector<std::string>{"BOLD;FACE", "PLAIN"}));
   EXPECT_EQ(Layer(*font, "L").mExcludedTags, (std::vector<std::string>{"IT'S"}));
 }
@@ -69,33 +69,33 @@ TEST_F(FontDataCommands, ParametersReadThroughDefines) {
 TEST_F(FontDataCommands, CharacterListsSkipEntriesThatAreNotOneCharacter) {
   auto font = Good(
       "CreateLayer L;"
-      "LayerSetCharWidths L ('a' ab \"c\" ',') (3 4 5 6);"
-      "LayerSetCharOrders L (a '' b) (1 2 3);"
-      "SetCharMap (x yz q) (X Y QQ);"
-      "LayerSetKerningPairs L (AV x 'To') (-3 9 200);");
+      "LayerSetCharWidths L ('a' 'ab' \"c\" ',') (3 4 5 6);"
+      "LayerSetCharOrders L ('a' '' 'b') (1 2 3);"
+      "SetCharMap ('x' 'yz' 'q') ('X' 'Y' 'QQ');"
+      "LayerSetKerningPairs L ('AV' 'x' 'To') (-3 9 200);");
   const FontLayer& l = Layer(*font, "L");
-  EXPECT_EQ(l.mCharData['a'].mWidth, 3);
-  EXPECT_EQ(l.mCharData['b'].mWidth, 0);
-  EXPECT_EQ(l.mCharData['c'].mWidth, 5);
-  EXPECT_EQ(l.mCharData[','].mWidth, 6);
-  EXPECT_EQ(l.mCharData['b'].mOrder, 3);
-  EXPECT_EQ(font->mFontData->mCharMap['x'], 'X');
-  EXPECT_EQ(font->mFontData->mCharMap['y'], 'y');
-  EXPECT_EQ(font->mFontData->mCharMap['q'], 'q');
-  EXPECT_EQ(l.mCharData['A'].mKerningOffsets['V'], -3);
-  EXPECT_EQ(l.mCharData['T'].mKerningOffsets['o'], -56);  // kept as a signed byte
+  EXPECT_EQ(l.mCharData[uint8_t('a')].mWidth, 3);
+  EXPECT_EQ(l.mCharData[uint8_t('b')].mWidth, 0);
+  EXPECT_EQ(l.mCharData[uint8_t('c')].mWidth, 5);
+  EXPECT_EQ(l.mCharData[uint8_t(',')].mWidth, 6);
+  EXPECT_EQ(l.mCharData[uint8_t('b')].mOrder, 3);
+  EXPECT_EQ(font->mFontData->mCharMap[uint8_t('x')], 'X');
+  EXPECT_EQ(font->mFontData->mCharMap[uint8_t('y')], 'y');
+  EXPECT_EQ(font->mFontData->mCharMap[uint8_t('q')], 'q');
+  EXPECT_EQ(l.mCharData[uint8_t('A')].mKerningOffsets[uint8_t('V')], -3);
+  EXPECT_EQ(l.mCharData[uint8_t('T')].mKerningOffsets[uint8_t('o')], -56);  // kept as a signed byte
 }
 
 TEST_F(FontDataCommands, LayerSettings) {
   auto font = Good(
       "CreateLayer L;"
-      "LayerSetColorMult L (1 0.5 0 1); LayerSetColorAdd L (0.2 -0 +1 .5);"
+      "LayerSetColorMult L (1 0.5 0 1); LayerSetColorAdd L (0.2 -0 +1 '.5');"
       "LayerSetOffset L (-3 4); LayerSetDrawMode L 1; LayerPointRange L 8 -1;"
       "LayerSetPointSize L 10; LayerSetAscentPadding L 2; LayerSetLineSpacingOffset L -1;"
       "LayerSetBaseOrder L -1;"
       "LayerSetImage L glyphs.png;"
-      "LayerSetImageMap L (A B) ((0 0 4 8) (4 2 12 6));"
-      "LayerSetCharOffsets L (A) ((1 -2));"
+      "LayerSetImageMap L ('A' 'B') ((0 0 4 8) (4 2 12 6));"
+      "LayerSetCharOffsets L ('A') ((1 -2));"
       "CreateLayerFrom Copy L; LayerSetAscent Copy 9;");
   const FontLayer& l = Layer(*font, "L");
   EXPECT_EQ(l.mColorMult, Color(255, 127, 0, 255));
@@ -109,21 +109,21 @@ TEST_F(FontDataCommands, LayerSettings) {
   EXPECT_EQ(l.mAscentPadding, 2);
   EXPECT_EQ(l.mLineSpacingOffset, -1);
   EXPECT_EQ(l.mBaseOrder, -1);
-  EXPECT_EQ(l.mCharData['B'].mImageRect, Rect(4, 2, 12, 6));
+  EXPECT_EQ(l.mCharData[uint8_t('B')].mImageRect, Rect(4, 2, 12, 6));
   EXPECT_EQ(l.mDefaultHeight, 8);
-  EXPECT_EQ(l.mCharData['A'].mOffsetX, 1);
-  EXPECT_EQ(l.mCharData['A'].mOffsetY, -2);
+  EXPECT_EQ(l.mCharData[uint8_t('A')].mOffsetX, 1);
+  EXPECT_EQ(l.mCharData[uint8_t('A')].mOffsetY, -2);
   const FontLayer& copy = Layer(*font, "COPY");
   EXPECT_EQ(copy.mAscent, 9);
   EXPECT_EQ(l.mAscent, 0);
-  EXPECT_EQ(copy.mCharData['B'].mImageRect, Rect(4, 2, 12, 6));
+  EXPECT_EQ(copy.mCharData[uint8_t('B')].mImageRect, Rect(4, 2, 12, 6));
   EXPECT_EQ(copy.mImage, l.mImage);
 }
 
 TEST_F(FontDataCommands, ImagesAreFoundBesideTheDescriptorAndLoadedOnce) {
   mHost.mImages["data/art/a.png"] = {4, 4, 0xFFFFFFFF};
   auto data = LoadText(&mHost,
-                       "CreateLayer One; LayerSetImage One ..\\art\\a.png;"
+                       "CreateLayer One; LayerSetImage One ..\\\\art\\\\a.png;"
                        "CreateLayer Two; LayerSetImage Two '../art/./a.png';",
                        "data\\fonts\\f.txt");
   ASSERT_TRUE(data->mInitialized);
@@ -160,31 +160,31 @@ TEST_F(FontDataCommands, ErrorsStopTheLoadWithTheirLineAndCommand) {
       {"CreateLayer L; LayerSetCharWidths L Chars (1);", "Unable to Dereference \"Chars\"", 1,
        " LayerSetCharWidths L Chars (1)"},
       {"LayerSetAscent Nope 3;", "Undefined Layer", 1, "LayerSetAscent Nope 3"},
-      {"CreateLayer L;\n\nLayerSetAscent L 1.5;", "Invalid Paramater Type", 3, "\n\nLayerSetAscent L 1.5"},
+      {"CreateLayer L;\n\nLayerSetAscent L 1.5;", "Invalid Paramater Type", 3, "\nLayerSetAscent L 1.5"},
       {"CreateLayer L;LayerSetAscent L 99999999999;", "Invalid Paramater Type", 1, "LayerSetAscent L 99999999999"},
       {"CreateLayer L;LayerSetDrawMode L 2;", "Invalid Paramater Type", 1, "LayerSetDrawMode L 2"},
       {"CreateLayer L;LayerSetColorMult L (1 1 1);", "Invalid Paramater Type", 1, "LayerSetColorMult L (1 1 1)"},
       {"CreateLayer L;LayerSetOffset L 5;", "Invalid Paramater Type", 1, "LayerSetOffset L 5"},
       {"Define N 3; CreateLayer L;LayerSetOffset L N;", "Invalid Paramater Type", 1, "LayerSetOffset L N"},
       {"Define P (1 2);SetDefaultPointSize P;", "Invalid Paramater Type", 1, "SetDefaultPointSize P"},
-      {"CreateLayer L;LayerSetCharWidths L (a (b)) (1 2);", "Invalid Paramater Type", 1,
-       "LayerSetCharWidths L (a (b)) (1 2)"},
-      {"CreateLayer L;LayerSetCharWidths L (a b) (1);", "List Size Mismatch", 1, "LayerSetCharWidths L (a b) (1)"},
-      {"SetCharMap (a b) (c);", "List Size Mismatch", 1, "SetCharMap (a b) (c)"},
-      {"CreateLayer L;LayerSetImageMap L (a) ((0 0 1 1));", "Layer image not set", 1,
-       "LayerSetImageMap L (a) ((0 0 1 1))"},
+      {"CreateLayer L;LayerSetCharWidths L ('a' ('b')) (1 2);", "Invalid Paramater Type", 1,
+       "LayerSetCharWidths L ('a' ('b')) (1 2)"},
+      {"CreateLayer L;LayerSetCharWidths L ('a' 'b') (1);", "List Size Mismatch", 1, "LayerSetCharWidths L ('a' 'b') (1)"},
+      {"SetCharMap ('a' 'b') ('c');", "List Size Mismatch", 1, "SetCharMap ('a' 'b') ('c')"},
+      {"CreateLayer L;LayerSetImageMap L ('a') ((0 0 1 1));", "Layer image not set", 1,
+       "LayerSetImageMap L ('a') ((0 0 1 1))"},
       {"CreateLayer L;LayerSetImage L missing.png;", "Failed to Load Image", 1, "LayerSetImage L missing.png"},
       {"CreateLayer L;LayerSetImage L ../../up.png;", "Failed to Load Image", 1, "LayerSetImage L ../../up.png"},
-      {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L (a) ((13 0 4 8));",
-       "Image rectangle out of bounds", 1, "LayerSetImageMap L (a) ((13 0 4 8))"},
-      {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L (a) ((0 -1 4 8));",
-       "Image rectangle out of bounds", 1, "LayerSetImageMap L (a) ((0 -1 4 8))"},
-      {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L (a) ((4 4 -2 2));",
-       "Image rectangle out of bounds", 1, "LayerSetImageMap L (a) ((4 4 -2 2))"},
-      {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L (a) ((2147483647 0 1 1));",
-       "Image rectangle out of bounds", 1, "LayerSetImageMap L (a) ((2147483647 0 1 1))"},
-      {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L (a) ((0 0 4));",
-       "Invalid Paramater Type", 1, "LayerSetImageMap L (a) ((0 0 4))"},
+      {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L ('a') ((13 0 4 8));",
+       "Image rectangle out of bounds", 1, "LayerSetImageMap L ('a') ((13 0 4 8))"},
+      {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L ('a') ((0 -1 4 8));",
+       "Image rectangle out of bounds", 1, "LayerSetImageMap L ('a') ((0 -1 4 8))"},
+      {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L ('a') ((4 4 -2 2));",
+       "Image rectangle out of bounds", 1, "LayerSetImageMap L ('a') ((4 4 -2 2))"},
+      {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L ('a') ((2147483647 0 1 1));",
+       "Image rectangle out of bounds", 1, "LayerSetImageMap L ('a') ((2147483647 0 1 1))"},
+      {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L ('a') ((0 0 4));",
+       "Invalid Paramater Type", 1, "LayerSetImageMap L ('a') ((0 0 4))"},
       {"Define A (1;", "Unterminated List", 1, "Define A (1"},
       {"Define A a(1);", "Unexpected List Start", 1, "Define A a(1)"},
   };

@@ -78,7 +78,7 @@ TEST_F(WidgetManagerInput, ModalLayerKeepsClicksFromWidgetsBelow) {
   manager.MouseUp(10, 10, 1);
   EXPECT_TRUE(Take().empty());
   manager.MouseDown(55, 55, 1);
-  EXPECT_EQ(Take(), (Log{"dialog:enter", "dialog:move 5,5", "dialog:down 5,5,1"}));
+  EXPECT_EQ(Take(), (Log{"dialog:enter", "dialog:move 5,5", "dialog:down 5,5 1"}));
   (void)below;
 }
 

@@ -6,8 +6,8 @@ import cairo
 import numpy as np
 
 # The palette of the whole set: sunny sea, warm wood, brass, parchment and gold.
-SEA_DEEP = (0.05, 0.32, 0.52)
-SEA_LIGHT = (0.18, 0.62, 0.78)
+SEA_DEEP = (0.06, 0.38, 0.60)
+SEA_LIGHT = (0.22, 0.70, 0.84)
 WOOD_DARK = (0.29, 0.16, 0.07)
 WOOD = (0.52, 0.31, 0.14)
 WOOD_LIGHT = (0.72, 0.48, 0.24)
@@ -86,13 +86,13 @@ def to_array(s):
     return np.clip(out, 0, 1)
 
 
-def periodic_noise(w, h, seed, scale=8, octaves=3):
+def periodic_noise(w, h, seed, scale=8, octaves=3, stretch=1):
     """Smooth noise in 0..1 that tiles seamlessly in both directions."""
     rng = np.random.RandomState(seed)
     total = np.zeros((h, w))
     amp, norm = 1.0, 0.0
     for o in range(octaves):
-        gx = max(1, (w // scale) * (2 ** o))
+        gx = max(1, (w // (scale * stretch)) * (2 ** o))
         gy = max(1, (h // scale) * (2 ** o))
         grid = rng.rand(gy, gx)
         ys = np.arange(h) * gy / h
@@ -117,9 +117,11 @@ def texture_surface(w, h, base, dark, seed, scale=8, stretch_x=1, grain=0.0):
     """An opaque tileable texture between two colours (wood when grain > 0)."""
     n = periodic_noise(w, h, seed, scale)
     if grain:
-        g = periodic_noise(w, h, seed + 1, max(1, scale // 2))
+        # long streaks along x: noise stretched eight times wider than tall bends the rings
+        g = periodic_noise(w, h, seed + 1, max(2, scale // 2), stretch=8)
         ys = np.arange(h)[:, None] / h
-        n = 0.5 + 0.5 * np.sin((ys * 14 + g * 3) * 2 * math.pi) * grain + (n - 0.5) * 0.6
+        rings = max(2, h // 10)
+        n = 0.5 + 0.35 * np.sin((ys * rings + g * 1.5) * 2 * math.pi) * grain + (n - 0.5) * 0.5
     n = np.clip(n, 0, 1)
     arr = np.zeros((h, w, 4))
     for i in range(3):

@@ -8,6 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import fontsetup  # noqa: E402
+
+fontsetup.install()  # before anything draws text
+
 import common  # noqa: E402
 
 

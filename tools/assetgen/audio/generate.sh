@@ -21,15 +21,16 @@ mkdir -p "$work/raw" "$work/level" "$sounds" "$music"
 "$py" "$here/speech.py" "$work/raw"
 "$py" "$here/level.py" "$work/raw" "$work/level"
 
+# Fixed seeds (sox -R, the Ogg serial number) keep the files identical from run to run.
 rm -f "$sounds"/*.ogg "$sounds"/*.wav "$sounds"/*.au
 for f in "$work/level"/*.wav; do
   name="$(basename "$f" .wav)"
   if [[ " ${wave_sounds[*]} " == *" $name "* ]]; then
     cp "$f" "$sounds/$name.wav"
   elif [[ " ${sun_sounds[*]} " == *" $name "* ]]; then
-    sox "$f" -e mu-law -b 8 "$sounds/$name.au"
+    sox -R "$f" -e mu-law -b 8 "$sounds/$name.au"
   else
-    oggenc -Q -q 4 --discard-comments -o "$sounds/$name.ogg" "$f"
+    oggenc -Q -q 4 --serial 1 --discard-comments -o "$sounds/$name.ogg" "$f"
   fi
 done
 
@@ -45,11 +46,17 @@ mix="$(awk -v p="$peak" 'BEGIN {v = int(48 * 0.93 / p); print (v > 128 ? 128 : v
 "$work/modcheck" "$music/game.it" 120 "${cues[@]}"
 
 if [ "${1:-}" = "--check" ]; then
-  for f in "$work/level"/*.wav; do
-    sox "$f" -n spectrogram -z 60 -x 300 -y 129 -t "$(basename "$f")" -o "${f%.wav}.png"
+  mkdir -p "$work/music"
+  "$work/modcheck" --wav "$work/music" "$music/game.it" 30 "${cues[@]}" > /dev/null
+  for f in "$work/level"/*.wav "$work/music"/*.wav; do
+    sox "$f" -n remix - spectrogram -z 60 -x 400 -y 160 -t "$(basename "$f")" -o "${f%.wav}.png"
+  done
+  for f in "$sounds"/*; do
+    printf '%-24s %6.2f s  peak %6.1f dB  RMS %6.1f dB\n' "$(basename "$f")" "$(soxi -D "$f")" \
+      $(sox "$f" -n stats 2>&1 | awk '/Pk lev dB/ {p = $4} /RMS lev dB/ {r = $4} END {print p, r}')
   done
   "$py" "$here/recognise.py" "$sounds"
-  echo "spectrograms in $work/level"
+  echo "spectrograms in $work/level and $work/music"
 else
   rm -rf "$work"
 fi

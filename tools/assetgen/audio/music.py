@@ -92,10 +92,13 @@ def melody_phrase(tune, chords, rng, start_degree, final_degree):
                 target = chords[bar] + shapes[source][i]
                 if strong:
                     target = nearest_chord_tone(target, chords[bar], 0)
+                target += 7 * round((degree - target) / 7)  # echo in the current octave
             elif strong:
                 target = nearest_chord_tone(degree, chords[bar], rng.pick([-2, -1, 1, 2, 0]))
             else:
-                target = degree + rng.pick([-1, 1, 1, -1, 2, -2])
+                step = rng.pick([-1, 1, 1, -1, 2, -2])
+                out = not low <= degree_pitch(tune, degree + step) <= high
+                target = degree - step if out else degree + step  # turn back at the edges
             while degree_pitch(tune, target) > high:
                 target -= 7
             while degree_pitch(tune, target) < low:
@@ -124,26 +127,36 @@ class Section:
 
     def melody(self, notes, channel, sample, volume, shift=0):
         for row, length, degree in notes:
-            self.note(row, channel, degree_pitch(self.tune, degree + shift), sample, volume)
+            accent = 4 if row % self.meter['beat'] == 0 else -3
+            self.note(row, channel, degree_pitch(self.tune, degree + shift), sample, volume + accent)
             if length >= 8:
                 self.cut(row + length - 2, channel)
 
     def bass(self, sample, volume):
         bar = self.meter['bar']
+        walks = self.tune.meter == '4/4'
         for b, chord in enumerate(self.chords):
             for row, offset in self.meter['bass']:
-                pitch = degree_pitch(self.tune, chord + offset) - 24
-                while pitch > self.tune.root - 12 + 7:
-                    pitch -= 12
-                self.note(b * bar + row, BASS, pitch, sample, volume if row == 0 else volume - 8)
+                self.note(b * bar + row, BASS, self._bass_pitch(chord + offset), sample,
+                          volume if row == 0 else volume - 8)
+            following = self.chords[b + 1] if b + 1 < len(self.chords) else None
+            if walks and following is not None and following != chord:
+                # A step into the next chord's root, as a bass player would walk it.
+                self.note(b * bar + 12, BASS, self._bass_pitch(following - 1), sample, volume - 12)
+
+    def _bass_pitch(self, degree):
+        """The degree folded into C2..B2, low but still heard on small speakers."""
+        return 36 + (degree_pitch(self.tune, degree) - 36) % 12
 
     def strums(self, sample, volume, rows=None):
         bar = self.meter['bar']
         for b, chord in enumerate(self.chords):
             tones = sorted(self._voicing(chord))
             for row in rows or self.meter['strums']:
-                for channel, pitch in zip((CHORD1, CHORD2, CHORD3), tones):
+                for delay, (channel, pitch) in enumerate(zip((CHORD1, CHORD2, CHORD3), tones)):
                     self.note(b * bar + row, channel, pitch, sample, volume)
+                    if delay:  # a tick apart, low string first, like a hand across strings
+                        self.p.put(b * bar + row, channel, command=effect('S'), param=0xD0 | delay)
 
     def sustained_chords(self, sample, volume):
         bar = self.meter['bar']

@@ -13,12 +13,11 @@ VOICE = 'en-us+m3'
 PITCH = 30
 BASE_SPEED = 150
 
-# name: (words as spoken, lip-sync durations in updates). "Landlubber" is spelt out
-# so that the voice draws out its first syllable as the lips do.
+# name: (words as spoken, lip-sync durations in updates)
 PHRASES = {
     'talkwelcometosaltmere': ('Welcome to Saltmere!', [1, 13, 8, 9, 11, 8, 12, 13, 13, 7, 7, 12, 7, 6, 7, 18, 12, 16]),
     'talkdavyjoneslocker': ("Off to Davy Jones' locker!", [1, 10, 8, 13, 8, 13, 5, 11, 9, 14, 10, 18, 13, 8, 6, 14, 10, 7, 17, 26]),
-    'talklandlubber': ('Laand lubber!', [1, 11, 8, 7, 14, 17, 7, 7, 5, 10, 7, 9, 9, 5, 13, 15, 25, 8]),
+    'talklandlubber': ('Landlubber!', [1, 11, 8, 7, 14, 17, 7, 7, 5, 10, 7, 9, 9, 5, 13, 15, 25, 8]),
     'talkwalktheplank': ('Walk the plank!', [1, 9, 21, 10, 8, 13, 11, 12, 29, 9, 27]),
     'talkarrmatey': ('Arr, matey!', [1, 5, 41, 17, 5, 13, 6, 11, 11]),
     'talkhoistsail': ('Hoist the sails!', [1, 8, 12, 8, 7, 8, 32, 10, 6, 41, 15, 26, 20]),
@@ -44,7 +43,7 @@ def seconds(path):
 def speak(text, speed, path, work):
     raw = os.path.join(work, 'raw.wav')
     run('espeak-ng', '-v', VOICE, '-p', str(PITCH), '-s', str(speed), '-w', raw, text)
-    run('sox', raw, path, *ROUGHEN, *TRIM)
+    run('sox', '-R', raw, path, *ROUGHEN, *TRIM)
 
 
 def make(name, text, durations, out_dir, work):
@@ -54,7 +53,7 @@ def make(name, text, durations, out_dir, work):
     speed = max(80, min(260, round(BASE_SPEED * seconds(trial) / target)))
     speak(text, speed, trial, work)
     fitted = os.path.join(out_dir, name + '.wav')
-    run('sox', trial, '-r', '22050', fitted, 'tempo', '-s', f'{seconds(trial) / target:.4f}',
+    run('sox', '-R', trial, '-r', '22050', fitted, 'tempo', '-s', f'{seconds(trial) / target:.4f}',
         'fade', 't', '0.005', '0', '0.03')
     return target, seconds(fitted)
 

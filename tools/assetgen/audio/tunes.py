@@ -120,7 +120,7 @@ JINGLES = {
     12: Jingle(140, 48, [  # level complete: a fanfare
         (LEAD, 'horn', 54, 'D5/2 F#5/2 A5/2 D6/6 B5/2 C#6/2 D6/4 A5/4 D6/16 r/4'),
         (HARMONY, 'bell', 40, 'r/6 D6/6 r/4 A5/4 r/4 F#6/16 r/4'),
-        (BASS, 'bass', 56, 'D3/6 r/2 G2/4 A2/4 r/4 D2/16 r/4'),
+        (BASS, 'bass', 56, 'D3/6 r/2 G3/4 A3/4 r/4 D3/16 r/4'),
         (CHORD1, 'accordion', 26, 'r/20 F#4/16 r/4'),
         (CHORD2, 'accordion', 26, 'r/20 A4/16 r/4'),
         (CHORD3, 'accordion', 26, 'r/20 D5/16 r/4'),
@@ -132,7 +132,7 @@ JINGLES = {
         (CHORD1, 'pad', 26, 'A3/12 E3/12 A3/12 r/4'),
         (CHORD2, 'pad', 26, 'C4/12 B3/12 C4/12 r/4'),
         (CHORD3, 'pad', 26, 'E4/12 G#3/12 E4/12 r/4'),
-        (BASS, 'bass', 56, 'A2/12 E2/12 A1/12 r/4'),
+        (BASS, 'bass', 56, 'A3/12 E3/12 A2/12 r/4'),
         (DRUM, 'bodhran', 56, 'C4/12 C4/12 C3/12 r/4'),
     ]),
     16: Jingle(150, 36, [  # treasure found: bells and a bright chord
@@ -151,7 +151,7 @@ JINGLES = {
         (CHORD1, 'pad', 30, 'E4/24 r/4'),
         (CHORD2, 'pad', 30, 'G4/24 r/4'),
         (CHORD3, 'pad', 30, 'A#4/24 r/4'),
-        (BASS, 'bass', 50, 'E2/24 r/4'),
+        (BASS, 'bass', 50, 'E3/24 r/4'),
         (DRUM, 'bodhran', 60, 'C3/6 r/6 C3/12'),
     ]),
 }

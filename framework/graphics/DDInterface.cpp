@@ -1,0 +1,132 @@
+#include "framework/graphics/DDInterface.h"
+
+#include "framework/graphics/DDImage.h"
+#include "platform/Backend.h"
+
+namespace Zestral {
+
+DDInterface::DDInterface(int width, int height, MemoryImageRegistry* registry)
+    : mRegistry(registry), mWidth(width), mHeight(height) {}
+
+DDInterface::~DDInterface() {
+  Cleanup();
+  // Images that outlive the display keep their pixels as memory images.
+  for (DDImage* image : std::set<DDImage*>(mDDImageSet)) {
+    image->SaveToMemory();
+    image->Detach();
+  }
+}
+
+std::string DDInterface::ResultToString(int result) {
+  switch (result) {
+    case RESULT_OK: return "RESULT_OK";
+    case RESULT_FAIL: return "RESULT_FAIL";
+    case RESULT_DD_CREATE_FAIL: return "RESULT_DD_CREATE_FAIL";
+    case RESULT_SURFACE_FAIL: return "RESULT_SURFACE_FAIL";
+    case RESULT_EXCLUSIVE_FAIL: return "RESULT_EXCLUSIVE_FAIL";
+    case RESULT_DISPCHANGE_FAIL: return "RESULT_DISPCHANGE_FAIL";
+    case RESULT_INVALID_COLORDEPTH: return "RESULT_INVALID_COLORDEPTH";
+    default: return "RESULT_UNKNOWN";
+  }
+}
+
+void DDInterface::AddSurfaceImage(DDImage* image) { mDDImageSet.insert(image); }
+
+void DDInterface::RemoveSurfaceImage(DDImage* image) { mDDImageSet.erase(image); }
+
+std::set<DDImage*> DDInterface::SaveSurfaceImages() {
+  std::set<DDImage*> saved;
+  for (DDImage* image : mDDImageSet) {
+    if (!image->HasSurface()) continue;
+    image->SaveToMemory();
+    saved.insert(image);
+  }
+  return saved;
+}
+
+void DDInterface::Cleanup() {
+  mScreenImage.reset();
+  mDrawSurface.reset();
+  mSecondarySurface.reset();
+  mPrimarySurface.reset();
+  mDisplay.reset();
+  mFormat = NativeFormat{};
+  mInitialized = false;
+}
+
+std::shared_ptr<Platform::Surface> DDInterface::CreateSurface(int width, int height, bool videoMemory) {
+  return mDisplay ? mDisplay->CreateOffscreenSurface(width, height, videoMemory) : nullptr;
+}
+
+int DDInterface::Init(Platform::Window* window, bool windowed) {
+  // The screen image goes first: it is rebuilt below, not saved.
+  mScreenImage.reset();
+  const std::set<DDImage*> saved = SaveSurfaceImages();
+  Cleanup();
+
+  mWindow = window;
+  mIsWindowed = windowed;
+  if (window) mDisplay = Platform::GetBackend().CreateDisplay(*window);
+  if (!mDisplay) return RESULT_DD_CREATE_FAIL;
+  const int result = windowed ? InitWindowed() : InitFullscreen();
+  if (result != RESULT_OK) return result;
+  if (!mFormat.Set(mPrimarySurface->Format())) return RESULT_INVALID_COLORDEPTH;
+
+  mInitialized = true;
+  for (DDImage* image : saved) {
+    if (mDDImageSet.count(image)) image->BuildSurface();
+  }
+  SetSurfaceOnlyDraw(mVideoOnlyDraw);
+  return RESULT_OK;
+}
+
+int DDInterface::InitWindowed() {
+  if (!mDisplay->SetCooperativeLevel(false)) return RESULT_FAIL;
+  mPrimarySurface = mDisplay->CreatePrimarySurface(mWidth, mHeight, false);
+  if (!mPrimarySurface) return RESULT_SURFACE_FAIL;
+  mDrawSurface = CreateSurface(mWidth, mHeight, false);
+  if (!mDrawSurface) return RESULT_SURFACE_FAIL;
+  if (!mDisplay->AttachClipper()) return RESULT_FAIL;
+  return RESULT_OK;
+}
+
+int DDInterface::InitFullscreen() {
+  if (!mDisplay->SetCooperativeLevel(true)) return RESULT_EXCLUSIVE_FAIL;
+  if (!mDisplay->SetDisplayMode(mWidth, mHeight, 16)) return RESULT_DISPCHANGE_FAIL;
+  mPrimarySurface = mDisplay->CreatePrimarySurface(mWidth, mHeight, true);
+  if (!mPrimarySurface) return RESULT_SURFACE_FAIL;
+  mSecondarySurface = mDisplay->AttachedBackBuffer();
+  if (!mSecondarySurface) return RESULT_SURFACE_FAIL;
+  mDrawSurface = CreateSurface(mWidth, mHeight, false);
+  if (!mDrawSurface) return RESULT_SURFACE_FAIL;
+  return RESULT_OK;
+}
+
+void DDInterface::SetSurfaceOnlyDraw(bool flag) {
+  mVideoOnlyDraw = flag;
+  if (!mDisplay) return;
+  if (flag && !mSecondarySurface) {
+    mSecondarySurface = CreateSurface(mWidth, mHeight, true);
+    if (!mSecondarySurface) mVideoOnlyDraw = false;
+  }
+  mScreenImage = std::make_unique<DDImage>(this);
+  mScreenImage->SetSurface(mVideoOnlyDraw ? mSecondarySurface : mDrawSurface);
+  mScreenImage->SetHardwareOnly(mVideoOnlyDraw);
+  mScreenImage->SetVideoMemory(mVideoOnlyDraw);
+}
+
+bool DDInterface::Redraw() {
+  if (!mInitialized || !mScreenImage || mScreenImage->GetLockCount() > 0) return false;
+  if (mIsWindowed) {
+    mDisplay->WaitForVerticalBlank();
+    const auto& source = mVideoOnlyDraw ? mSecondarySurface : mDrawSurface;
+    return mPrimarySurface->Blt(0, 0, *source, 0, 0, mWidth, mHeight, false) && mDisplay->Present();
+  }
+  if (!mVideoOnlyDraw &&
+      !mSecondarySurface->Blt(0, 0, *mDrawSurface, 0, 0, mWidth, mHeight, false)) {
+    return false;
+  }
+  return mDisplay->Flip();
+}
+
+}  // namespace Zestral

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "platform/VirtualKeys.h"
+#include "platform/sdl/SdlKeys.h"
+
+namespace {
+
+using namespace Platform;
+
+TEST(VirtualKeyFromSdl, MapsTheKeysTheGameReads) {
+  const struct {
+    SDL_Keycode sdl;
+    int vk;
+  } cases[] = {
+      {SDLK_LEFT, 37},     {SDLK_UP, 38},        {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},
+      {SDLK_SPACE, 32},    {SDLK_KP_0, 96},      {SDLK_KP_9, 105},    {SDLK_a, 'A'},
+      {SDLK_z, 'Z'},       {SDLK_0, '0'},        {SDLK_9, '9'},       {SDLK_F1, 112},
+      {SDLK_F11, 122},     {SDLK_F12, 123},      {SDLK_RETURN, 13},   {SDLK_KP_ENTER, 13},
+      {SDLK_ESCAPE, 27},   {SDLK_LSHIFT, 16},    {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},
+      {SDLK_RCTRL, 17},    {SDLK_LALT, 18},      {SDLK_RALT, 18},     {SDLK_TAB, 9},
+      {SDLK_BACKSPACE, 8}, {SDLK_DELETE, 46},    {SDLK_HOME, 36},     {SDLK_END, 35},
+      {SDLK_PAGEUP, 33},   {SDLK_PAGEDOWN, 34},  {SDLK_INSERT, 45},   {SDLK_KP_PLUS, 107},
+      {SDLK_MINUS, 189},   {SDLK_BACKSLASH, 220},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VirtualKeyFromSdl(c.sdl), c.vk) << SDL_GetKeyName(c.sdl);
+}
+
+TEST(VirtualKeyFromSdl, KeysWithoutACodeAreNotDelivered) {
+  for (SDL_Keycode key : {SDLK_UNKNOWN, SDLK_F13, SDLK_APPLICATION, SDLK_AUDIOPLAY}) {
+    EXPECT_EQ(VirtualKeyFromSdl(key), 0) << SDL_GetKeyName(key);
+  }
+}
+
+TEST(ControlCharacterFor, SendsWhatTheEditFieldExpects) {
+  const struct {
+    int vk;
+    bool control;
+    int character;
+  } cases[] = {
+      {VK_BACK, false, 8}, {VK_TAB, false, 9},  {VK_RETURN, false, 13}, {VK_ESCAPE, false, 27},
+      {'C', true, 3},      {'V', true, 22},     {'X', true, 24},        {'Z', true, 26},
+      {'A', true, 1},      {'C', false, 0},     {VK_LEFT, true, 0},     {VK_DELETE, false, 0},
+      {'5', true, 0},      {VK_TAB, true, 9},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ControlCharacterFor(c.vk, c.control), c.character) << c.vk << " control " << c.control;
+  }
+}
+
+}  // namespace
