@@ -31,7 +31,7 @@ int SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-std::string Utf8ToLatin1(const std::string& text) {
+std::string Utf8ToLatin1(const std::string& text, bool dropForeign) {
   std::string out;
   size_t i = 0;
   while (i < text.size()) {
@@ -45,11 +45,12 @@ std::string Utf8ToLatin1(const std::string& text) {
       code = (code << 6) | (c & 0x3F);
     }
     if (!valid) {
-      out += '?';
+      if (!dropForeign) out += '?';
       ++i;
       continue;
     }
-    out += code <= 0xFF ? static_cast<char>(code) : '?';
+    if (code <= 0xFF) out += static_cast<char>(code);
+    else if (!dropForeign) out += '?';
     i += length;
   }
   return out;

@@ -5,7 +5,8 @@
 namespace Platform {
 
 std::string Latin1ToUtf8(const std::string& text);
-// Characters beyond Latin-1, and malformed bytes, become '?'.
-std::string Utf8ToLatin1(const std::string& text);
+// Characters beyond Latin-1, and malformed bytes, become '?', or are left out with dropForeign
+// (typed text, where a '?' the user did not type would be wrong).
+std::string Utf8ToLatin1(const std::string& text, bool dropForeign = false);
 
 }  // namespace Platform

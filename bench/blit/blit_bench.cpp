@@ -270,13 +270,14 @@ void Register() {
   }
 }
 
-// Keeps each run's time per iteration, then prints the ratios after the usual output.
+// Keeps each run's processor time per iteration (steadier than wall time on a busy machine),
+// then prints the ratios after the usual output.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
       if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        times[r.benchmark_name()] = r.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {

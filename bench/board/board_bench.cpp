@@ -1,6 +1,9 @@
 // Turns per second of the rule engine: a player action and the enemies' reply, settled.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "game/board/Board.h"
 #include "platform/Rand.h"
 #include "tools/sim/SimHost.h"

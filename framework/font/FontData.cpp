@@ -13,7 +13,7 @@ namespace Zestral {
 namespace {
 
 // Enough for any real font many times over, small enough that a hostile file stays cheap.
-constexpr int64_t kElementBudget = int64_t{1} << 20;
+constexpr int64_t kElementBudget = int64_t{1} << 18;
 
 }  // namespace
 

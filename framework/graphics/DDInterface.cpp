@@ -11,7 +11,12 @@ DDInterface::DDInterface(int width, int height, MemoryImageRegistry* registry)
 DDInterface::~DDInterface() {
   Cleanup();
   // Images that outlive the display keep their pixels as memory images.
-  for (DDImage* image : std::set<DDImage*>(mDDImageSet)) {
+  std::set<DDImage*> images;
+  {
+    std::lock_guard<std::mutex> lock(mDDImageSetLock);
+    images.swap(mDDImageSet);
+  }
+  for (DDImage* image : images) {
     image->SaveToMemory();
     image->Detach();
   }
@@ -30,12 +35,19 @@ std::string DDInterface::ResultToString(int result) {
   }
 }
 
-void DDInterface::AddSurfaceImage(DDImage* image) { mDDImageSet.insert(image); }
+void DDInterface::AddSurfaceImage(DDImage* image) {
+  std::lock_guard<std::mutex> lock(mDDImageSetLock);
+  mDDImageSet.insert(image);
+}
 
-void DDInterface::RemoveSurfaceImage(DDImage* image) { mDDImageSet.erase(image); }
+void DDInterface::RemoveSurfaceImage(DDImage* image) {
+  std::lock_guard<std::mutex> lock(mDDImageSetLock);
+  mDDImageSet.erase(image);
+}
 
 std::set<DDImage*> DDInterface::SaveSurfaceImages() {
   std::set<DDImage*> saved;
+  std::lock_guard<std::mutex> lock(mDDImageSetLock);
   for (DDImage* image : mDDImageSet) {
     if (!image->HasSurface()) continue;
     image->SaveToMemory();
@@ -74,7 +86,10 @@ int DDInterface::Init(Platform::Window* window, bool windowed) {
 
   mInitialized = true;
   for (DDImage* image : saved) {
-    if (mDDImageSet.count(image)) image->BuildSurface();
+    std::unique_lock<std::mutex> lock(mDDImageSetLock);
+    const bool alive = mDDImageSet.count(image) > 0;
+    lock.unlock();
+    if (alive) image->BuildSurface();
   }
   SetSurfaceOnlyDraw(mVideoOnlyDraw);
   return RESULT_OK;

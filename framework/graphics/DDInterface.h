@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -78,6 +79,8 @@ class DDInterface {
   bool mIsWindowed = true;
   std::unique_ptr<DDImage> mScreenImage;
   std::set<DDImage*> mDDImageSet;
+  // Images are made and deleted on the loading thread as well as the main one.
+  mutable std::mutex mDDImageSetLock;
   bool mVideoOnlyDraw = false;
 };
 

@@ -19,13 +19,14 @@ void MemoryImage::FillRect(const Rect& rect, const Color& color, DrawMode) {
   Rect r = InsideImage(rect, mWidth, mHeight);
   if (r.mWidth <= 0 || r.mHeight <= 0) return;
   uint32_t* bits = GetBits();
+  const PixelRows::KernelSet& rows = PixelRows::Active();
   uint32_t packed = color.ToInt();
   for (int y = r.mY; y < r.mY + r.mHeight; ++y) {
     uint32_t* row = bits + static_cast<size_t>(y) * mWidth + r.mX;
     if ((packed >> 24) == 255)
-      PixelRows::FillRow(row, packed, r.mWidth);
+      rows.fillRow(row, packed, r.mWidth);
     else
-      PixelRows::FillBlendRow(row, packed, r.mWidth);
+      rows.fillBlendRow(row, packed, r.mWidth);
   }
   PixelsChanged();
 }
@@ -34,8 +35,9 @@ void MemoryImage::ClearRect(const Rect& rect) {
   Rect r = InsideImage(rect, mWidth, mHeight);
   if (r.mWidth <= 0 || r.mHeight <= 0) return;
   uint32_t* bits = GetBits();
+  const PixelRows::KernelSet& rows = PixelRows::Active();
   for (int y = r.mY; y < r.mY + r.mHeight; ++y)
-    PixelRows::FillRow(bits + static_cast<size_t>(y) * mWidth + r.mX, 0, r.mWidth);
+    rows.fillRow(bits + static_cast<size_t>(y) * mWidth + r.mX, 0, r.mWidth);
   PixelsChanged();
 }
 
@@ -51,6 +53,7 @@ void MemoryImage::Blt(Image* srcImage, int x, int y, const Rect& srcRect, const 
   int sx = s.mX + dc.mX - d.mX, sy = s.mY + dc.mY - d.mY;
 
   uint32_t* bits = GetBits();
+  const PixelRows::KernelSet& rows = PixelRows::Active();
   bool white = color == Color::White;
   PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
   bool opaquePath = drawMode != DRAWMODE_ADDITIVE && white && !mHasAlpha && !mHasTrans;
@@ -62,16 +65,16 @@ void MemoryImage::Blt(Image* srcImage, int x, int y, const Rect& srcRect, const 
     uint32_t* to = bits + static_cast<size_t>(dc.mY + row) * mWidth + dc.mX;
     if (drawMode == DRAWMODE_ADDITIVE) {
       if (white)
-        PixelRows::AddRow(to, from, dc.mWidth);
+        rows.addRow(to, from, dc.mWidth);
       else
-        PixelRows::AddTintedRow(to, from, dc.mWidth, tint);
+        rows.addTintedRow(to, from, dc.mWidth, tint);
     } else if (!white) {
-      PixelRows::BlendTintedRow(to, from, dc.mWidth, tint);
+      rows.blendTintedRow(to, from, dc.mWidth, tint);
     } else if (opaquePath) {
-      PixelRows::BlendOpaqueRuns(to, from, runs + static_cast<size_t>(sy + row) * src->mWidth + sx,
+      rows.blendOpaqueRuns(to, from, runs + static_cast<size_t>(sy + row) * src->mWidth + sx,
                                  dc.mWidth);
     } else {
-      PixelRows::BlendRow(to, from, dc.mWidth);
+      rows.blendRow(to, from, dc.mWidth);
     }
   }
   PixelsChanged();

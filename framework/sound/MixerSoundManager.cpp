@@ -51,8 +51,15 @@ bool MixerSoundManager::LoadSound(int id, const std::string& fileName) {
 }
 
 bool MixerSoundManager::Store(int id, std::shared_ptr<Platform::Sample> sample) {
+  std::lock_guard lock(soundsMutex_);
   sounds_[id] = std::move(sample);
   return true;
+}
+
+std::shared_ptr<Platform::Sample> MixerSoundManager::Loaded(int id) {
+  if (id < 0 || id >= MAX_SOURCE_SOUNDS) return nullptr;
+  std::lock_guard lock(soundsMutex_);
+  return sounds_[id];
 }
 
 // A cache that cannot be written only costs the next start another decode.
@@ -83,11 +90,12 @@ int MixerSoundManager::FreeChannel() {
 
 // A voice the mixer cannot give is a refused play: no instance, and the game carries on.
 SoundInstance* MixerSoundManager::GetSoundInstance(int id) {
-  if (id < 0 || id >= MAX_SOURCE_SOUNDS || !sounds_[id]) return nullptr;
+  const auto sample = Loaded(id);
+  if (!sample) return nullptr;
   const int slot = FreeChannel();
   if (slot < 0) return nullptr;
   Platform::Mixer& mixer = engine_->GetMixer();
-  const int voice = mixer.AddVoice(sounds_[id]->Frames());
+  const int voice = mixer.AddVoice(sample->Frames());
   if (voice == 0) return nullptr;
   channels_[slot] = std::make_unique<MixerSoundInstance>(*this, mixer, voice);
   channels_[slot]->ApplyVolume();
@@ -95,6 +103,7 @@ SoundInstance* MixerSoundManager::GetSoundInstance(int id) {
 }
 
 void MixerSoundManager::ReleaseSounds() {
+  std::lock_guard lock(soundsMutex_);
   for (auto& sound : sounds_) sound.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <mutex>
 #include "framework/sound/MixerSoundInstance.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/audio/AudioEngine.h"
@@ -12,6 +13,8 @@ namespace Zestral {
 // "cached_<base>.wav" beside the name, name.wav, then name.mp3, name.ogg (decoded) and name.au
 // (Sun audio); a decoded or converted sound is written back as the cached file (in the user's
 // folder), which later loads use until its source changes.
+// Everything runs on the main thread except LoadSound, which the game calls from its loading
+// thread: the table of loaded sounds is therefore guarded.
 class MixerSoundManager : public SoundManager {
  public:
   // Without an engine, or one without output, nothing loads and no instance is made.
@@ -34,9 +37,11 @@ class MixerSoundManager : public SoundManager {
   bool Store(int id, std::shared_ptr<Platform::Sample> sample);
   bool StoreAndCache(int id, std::shared_ptr<Platform::Sample> sample, const std::string& fileName,
                      const std::string& source);
+  std::shared_ptr<Platform::Sample> Loaded(int id);
   int FreeChannel();
 
   Platform::AudioEngine* engine_;
+  std::mutex soundsMutex_;
   std::array<std::shared_ptr<Platform::Sample>, MAX_SOURCE_SOUNDS> sounds_;
   std::array<std::unique_ptr<MixerSoundInstance>, MAX_CHANNELS> channels_;
   double volume_ = 1.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/graphics/DDImage.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/CursorWidget.h"
@@ -210,7 +211,11 @@ void WidgetManager::Resize(int width, int height) {
   mOverlayImage.reset();
 }
 
-void WidgetManager::SetImage(Image* image) { mImage = image; }
+void WidgetManager::SetImage(Image* image) {
+  if (image == mImage) return;
+  mImage = image;
+  mOverlayImage.reset();  // made again for the new screen
+}
 
 void WidgetManager::SetCursorImage(Image* image) {
   bool show = image != nullptr;
@@ -249,6 +254,17 @@ bool WidgetManager::UpdateFrame() {
   return mDirtySeen;
 }
 
+void WidgetManager::MakeOverlayImage() {
+  // The cache takes the screen's kind, so that what draws only on display images (system-font
+  // text) still shows beneath the overlay.
+  auto* screen = dynamic_cast<DDImage*>(mImage);
+  if (screen)
+    mOverlayImage = std::make_unique<DDImage>(screen->GetDDInterface());
+  else
+    mOverlayImage = std::make_unique<MemoryImage>();
+  mOverlayImage->Create(mWidth, mHeight);
+}
+
 void WidgetManager::DrawWidget(Graphics& target, Widget* widget) {
   Graphics g(target);
   g.ClipRect(widget->mX, widget->mY, widget->mWidth, widget->mHeight);
@@ -273,10 +289,7 @@ bool WidgetManager::DrawScreen() {
   int drawn = 0;
   bool freshCache = hasOverlay && !mOverlayImage;
   if (dirtyCount > 0 || hasOverlay != mHadOverlay || freshCache) {
-    if (freshCache) {
-      mOverlayImage = std::make_unique<MemoryImage>();
-      mOverlayImage->Create(mWidth, mHeight);
-    }
+    if (freshCache) MakeOverlayImage();
     bool drawAll = hasOverlay != mHadOverlay || freshCache;
     Graphics target(hasOverlay ? mOverlayImage.get() : mImage);
     for (auto it = mWidgets.begin(); it != overlayStart; ++it) {

@@ -107,6 +107,7 @@ class WidgetManager {
   void Restacked(Widget* widget);
   void KeepCursorOnTop();
   void MoveCursorWidget();  // hot spot under the mouse
+  void MakeOverlayImage();
   // Clipped to the widget and translated to its corner; clears its dirty flag.
   void DrawWidget(Graphics& target, Widget* widget);
 };

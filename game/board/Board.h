@@ -39,7 +39,6 @@ class Board : public Zestral::Widget {
   static int CellToPixel(int v) { return v * CELL_PIXELS; }
   bool PlayerMayAct() const;
   bool BlockingEffectRunning() const;
-  bool HasCorner(int x, int y) const { return IsCorner(x, y); }
   bool Open(int x, int y) const;  // on the board, no terrain, no wreck
 
   // Turn resolution.

@@ -30,6 +30,8 @@ bool HeadlessBackend::PollEvent(Event& event) {
   if (mEvents.empty()) return false;
   event = mEvents.front();
   mEvents.pop_front();
+  if (event.type == EventType::MINIMIZE) mMinimized = true;
+  if (event.type == EventType::RESTORE) mMinimized = false;
   return true;
 }
 
@@ -69,5 +71,7 @@ bool HeadlessBackend::WriteScreenPng(const std::string& path) const {
 }
 
 bool HeadlessWindow::CursorPosition(int& x, int& y) const { return mBackend.PointerPosition(x, y); }
+
+bool HeadlessWindow::IsMinimized() const { return mBackend.Minimized(); }
 
 }  // namespace Platform

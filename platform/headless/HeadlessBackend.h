@@ -71,6 +71,8 @@ class HeadlessBackend : public Backend {
   void RecordPresent(const Surface& surface);
   // Used by the headless window.
   bool PointerPosition(int& x, int& y) const;
+  // Follows the MINIMIZE and RESTORE events as the application takes them.
+  bool Minimized() const { return mMinimized; }
 
  private:
   HeadlessClock mClock;
@@ -90,6 +92,7 @@ class HeadlessBackend : public Backend {
   int mPointerX = 0;
   int mPointerY = 0;
   bool mPointerInside = false;
+  bool mMinimized = false;
 };
 
 // The headless backend in use, or null when the process runs the SDL one.

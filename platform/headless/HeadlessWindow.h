@@ -13,7 +13,7 @@ class HeadlessWindow : public Window {
   void Hide() override { mShown = false; }
   void Raise() override {}
   void SetTitle(const std::string& title) override { mTitle = title; }
-  bool IsMinimized() const override { return false; }
+  bool IsMinimized() const override;
   bool CursorPosition(int& x, int& y) const override;
   void CaptureMouse(bool capture) override { mCaptured = capture; }
 

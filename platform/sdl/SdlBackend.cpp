@@ -29,11 +29,16 @@ std::unique_ptr<Window> SdlBackend::CreateWindow(const WindowDesc& desc) {
   SDL_GetDisplayUsableBounds(0, &usable);
   // Leave room for the title bar and the panel: the usable area still counts the decorations.
   const int scale = SdlWindow::ScaleFactor(desc.width, desc.height, usable.w, usable.h - 40);
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desc.width * scale, desc.height * scale};
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (desc.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(Latin1ToUtf8(desc.title).c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, desc.width * scale,
-                                        desc.height * scale, flags);
+  if (desc.fullscreen) {
+    // Made at the screen's size too, so that it covers the screen even where no window
+    // manager acts on the full-screen request.
+    SDL_GetDisplayBounds(0, &place);
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  SDL_Window* window = SDL_CreateWindow(Latin1ToUtf8(desc.title).c_str(), place.x, place.y, place.w,
+                                        place.h, flags);
   if (!window) return nullptr;
   SDL_StartTextInput();
   return std::make_unique<SdlWindow>(*this, window, desc.width, desc.height);
@@ -74,8 +79,8 @@ int HeldButtons(Uint32 state) {
          ((state & SDL_BUTTON_MMASK) ? MOUSE_MIDDLE : 0);
 }
 
-void SetModifiers(Event& event) {
-  const SDL_Keymod mods = SDL_GetModState();
+// Key events carry the modifiers of their own moment; others take the state when polled.
+void SetModifiers(Event& event, Uint16 mods = SDL_GetModState()) {
   event.shift = (mods & KMOD_SHIFT) != 0;
   event.control = (mods & KMOD_CTRL) != 0;
   event.alt = (mods & KMOD_ALT) != 0;
@@ -115,10 +120,11 @@ bool SdlBackend::Translate(const SDL_Event& in, Event& out) {
     case SDL_KEYUP:
       out.type = in.type == SDL_KEYDOWN ? EventType::KEY_DOWN : EventType::KEY_UP;
       out.key = VirtualKeyFromSdl(in.key.keysym.sym);
+      SetModifiers(out, in.key.keysym.mod);
       out.repeat = in.key.repeat != 0;
       return out.key != 0;
     case SDL_TEXTINPUT:
-      mPendingText += Utf8ToLatin1(in.text.text);
+      mPendingText += Utf8ToLatin1(in.text.text, true);
       return false;
     case SDL_QUIT:
       out.type = EventType::CLOSE;
@@ -160,8 +166,9 @@ bool SdlBackend::PollEvent(Event& event) {
     SDL_Event in;
     if (!SDL_PollEvent(&in)) return false;
     if (!Translate(in, event)) continue;
-    if (event.type == EventType::KEY_DOWN) {
-      // Keys that type no text still send a character, queued right after the key.
+    if (event.type == EventType::KEY_DOWN && !event.alt) {
+      // Keys that type no text still send a character, queued right after the key (with Alt
+      // held they are system keys and send none).
       const int c = ControlCharacterFor(event.key, event.control);
       if (c) mPendingText += static_cast<char>(c);
     }

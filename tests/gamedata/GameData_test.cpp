@@ -3,6 +3,9 @@
 // through the project's reader, and the animation file names only frames inside its sheets.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +34,16 @@ const char* const kImageNames[88] = {
     "overhand", "typer", "quillfoxlogo", "quillfoxurl", "water", "skullbottomlayer",
     "skulltoplayer", "pupil", "quittowindowslit", "quittowindowsunlit", "piratemap",
     "mapbuttonlit", "mapbuttonunlit", "mapdot", "mapx"};
+
+// Reads must come from the committed data folder, never from a copy in the user's folder.
+class DataOnly : public testing::Environment {
+ public:
+  void SetUp() override {
+    const auto empty = std::filesystem::temp_directory_path() / "saltmere_gamedata_test_user";
+    setenv("SALTMERE_USER_DIR", empty.c_str(), 1);
+  }
+};
+const auto* const kDataOnly = testing::AddGlobalTestEnvironment(new DataOnly);
 
 std::unique_ptr<Zestral::LoadedImage> Load(const std::string& name) {
   return Zestral::LoadImageFile("images\\" + name);

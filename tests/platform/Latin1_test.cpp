@@ -26,4 +26,8 @@ TEST(Latin1, ForeignAndBrokenTextBecomesQuestionMarks) {
   for (const auto& c : cases) EXPECT_EQ(Platform::Utf8ToLatin1(c.utf8), c.latin1) << c.utf8;
 }
 
+TEST(Latin1, TypedTextLeavesForeignCharactersOut) {
+  EXPECT_EQ(Platform::Utf8ToLatin1("a\xE2\x82\xAC" "b\xC3\xA9?\x80", true), "ab\xE9?");
+}
+
 }  // namespace

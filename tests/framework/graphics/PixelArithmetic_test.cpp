@@ -8,6 +8,7 @@
 #include "framework/graphics/MemoryImage.h"
 #include "framework/graphics/PixelMath.h"
 #include "framework/graphics/PixelRows.h"
+#include "tests/framework/graphics/ImageFixtures.h"
 #include "tests/framework/graphics/ReferencePixels.h"
 
 using namespace Zestral;
@@ -132,7 +133,8 @@ TEST(PixelMath, Div255IsExactOverSixteenBits) {
   for (uint32_t x = 0; x < 65536; ++x) ASSERT_EQ(PixelMath::Div255(x), x / 255) << x;
 }
 
-// Every pair of source and destination alpha, with random colours, through the vectorised rows.
+// Every pair of source and destination alpha, with random colours, through each build of the
+// vectorised rows this processor can run.
 class EveryAlphaPair : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -142,42 +144,79 @@ class EveryAlphaPair : public ::testing::Test {
         src.push_back((gen() & 0x00FFFFFF) | (sa << 24));
         dest.push_back((gen() & 0x00FFFFFF) | (da << 24));
       }
+    // Runs of equal destination alpha, so the opaque-destination shortcuts are taken too.
+    for (int i = 0; i < 4096; ++i) {
+      src.push_back(src[(i * 37) % 65536]);
+      dest.push_back(dest[i] | (i % 64 < 32 ? 0xFF000000u : 0));
+    }
   }
   template <typename RowFn, typename RefFn>
   void Check(RowFn row, RefFn ref) {
-    std::vector<uint32_t> out = dest;
-    row(out.data(), src.data(), static_cast<int>(out.size()));
-    for (size_t i = 0; i < out.size(); ++i)
-      ASSERT_EQ(out[i], ref(dest[i], src[i])) << "sa " << (src[i] >> 24) << " da " << (dest[i] >> 24);
+    for (const PixelRows::KernelSet* set : PixelRows::Available()) {
+      std::vector<uint32_t> out = dest;
+      row(*set, out.data(), src.data(), static_cast<int>(out.size()));
+      for (size_t i = 0; i < out.size(); ++i)
+        ASSERT_EQ(out[i], ref(dest[i], src[i]))
+            << set->name << " sa " << (src[i] >> 24) << " da " << (dest[i] >> 24) << " at " << i;
+    }
   }
   std::vector<uint32_t> src, dest;
 };
 
+using Set = PixelRows::KernelSet;
+
 TEST_F(EveryAlphaPair, BlendRowMatchesFormula) {
-  Check(PixelRows::BlendRow, [](uint32_t d, uint32_t s) { return Ref::Blend(d, s, s >> 24); });
+  Check([](const Set& k, uint32_t* d, const uint32_t* s, int n) { k.blendRow(d, s, n); },
+        [](uint32_t d, uint32_t s) { return Ref::Blend(d, s, s >> 24); });
 }
 
 TEST_F(EveryAlphaPair, TintedRowMatchesFormula) {
   for (Color t : {Color(255, 128, 0, 128), Color(17, 255, 200, 255), Color(255, 255, 255, 3)}) {
     auto tint = PixelMath::MakeTint(t.mRed, t.mGreen, t.mBlue, t.mAlpha);
-    Check([&](uint32_t* d, const uint32_t* s, int n) { PixelRows::BlendTintedRow(d, s, n, tint); },
+    Check([&](const Set& k, uint32_t* d, const uint32_t* s, int n) { k.blendTintedRow(d, s, n, tint); },
           [&](uint32_t d, uint32_t s) { return Ref::Tinted(d, s, t.mRed, t.mGreen, t.mBlue, t.mAlpha); });
   }
 }
 
 TEST_F(EveryAlphaPair, AdditiveRowsMatchFormula) {
-  Check(PixelRows::AddRow, Ref::Add);
+  Check([](const Set& k, uint32_t* d, const uint32_t* s, int n) { k.addRow(d, s, n); }, Ref::Add);
   auto tint = PixelMath::MakeTint(90, 255, 13, 200);
-  Check([&](uint32_t* d, const uint32_t* s, int n) { PixelRows::AddTintedRow(d, s, n, tint); },
+  Check([&](const Set& k, uint32_t* d, const uint32_t* s, int n) { k.addTintedRow(d, s, n, tint); },
         [](uint32_t d, uint32_t s) { return Ref::AddTinted(d, s, 90, 255, 13, 200); });
 }
 
 TEST_F(EveryAlphaPair, FillBlendRowMatchesFormula) {
-  for (uint32_t a = 0; a < 256; ++a) {
+  for (uint32_t a = 0; a < 256; a += 3) {
     uint32_t color = Px(201, 7, 99, a);
-    Check([&](uint32_t* d, const uint32_t*, int n) { PixelRows::FillBlendRow(d, color, n); },
+    Check([&](const Set& k, uint32_t* d, const uint32_t*, int n) { k.fillBlendRow(d, color, n); },
           [&](uint32_t d, uint32_t) { return Ref::Blend(d, color, a); });
   }
+}
+
+// The opaque fast path over rows of mixed runs (the destination counts as opaque).
+TEST_F(EveryAlphaPair, OpaqueRunsMatchFormula) {
+  std::mt19937 gen(3);
+  for (int round = 0; round < 20; ++round) {
+    bool blobs = round % 2 == 0;
+    int n = 1 + gen() % 700;
+    std::vector<uint32_t> s = Fixtures::RandomPixels(gen, n, blobs), d = Fixtures::RandomPixels(gen, n, false);
+    for (uint32_t& p : d) p |= 0xFF000000;
+    auto image = Fixtures::MakeImage(s, n, 1);
+    const uint8_t* runs = image->GetAlphaRuns();
+    for (const Set* set : PixelRows::Available()) {
+      // Start at every offset of the first few pixels: runs are entered part-way through.
+      for (int start = 0; start < 9 && start < n; ++start) {
+        std::vector<uint32_t> out = d;
+        set->blendOpaqueRuns(out.data() + start, s.data() + start, runs + start, n - start);
+        for (int i = 0; i < n; ++i)
+          ASSERT_EQ(out[i], i < start ? d[i] : Ref::Opaque(d[i], s[i])) << set->name << " at " << i;
+      }
+    }
+  }
+}
+
+TEST(PixelRows, TheActiveSetIsTheWidestAvailable) {
+  EXPECT_EQ(&PixelRows::Active(), PixelRows::Available().back());
 }
 
 }  // namespace

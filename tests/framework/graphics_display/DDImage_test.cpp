@@ -332,3 +332,24 @@ TEST_F(DDImageTest, ChangingMemoryPixelsDropsTheSurface) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture whose pixels live only on its surface can still be drawn into a picture with alpha
+// (drawn in memory) and stretched onto the screen.
+TEST_F(DDImageTest, SurfaceOnlyPicturesCanBeDrawnFrom) {
+  auto source = MakeImage({kBlack, kBlack}, 2);
+  source->FillRect(Rect(0, 0, 2, 1), Color(255, 0, 0), DRAWMODE_NORMAL);
+  ASSERT_FALSE(source->HasBits());
+  auto target = MakeImage({0x80000000, 0x80000000}, 2);
+  target->Blt(source.get(), 0, 0, Rect(0, 0, 2, 1), Color::White, DRAWMODE_NORMAL);
+  EXPECT_EQ(target->GetBits()[0] & 0xFF, 0xFEu);
+  source->FillRect(Rect(0, 0, 2, 1), Color(0, 255, 0), DRAWMODE_NORMAL);
+  ASSERT_FALSE(source->HasBits());
+  PaintScreen(Color(0, 0, 0));
+  Screen()->StretchBlt(source.get(), Rect(0, 0, 4, 2), Zestral::FRect(0, 0, 2, 1), Color::White,
+                       DRAWMODE_NORMAL, true);
+  EXPECT_EQ(ScreenPixel(3, 1) & 0xFF00, 0xFE00u);
+}
+
+}  // namespace

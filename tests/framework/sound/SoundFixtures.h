@@ -17,7 +17,8 @@ namespace SoundTest {
 
 namespace fs = std::filesystem;
 
-// Points the user's folder at a fresh temporary one for the test's lifetime.
+// Points the user's folder at a fresh temporary one for the test's lifetime, and the data folder
+// at an empty one beside it, so the game's own sounds never stand in for a fixture.
 class UserDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,11 +27,14 @@ class UserDirTest : public ::testing::Test {
     dir_ = fs::temp_directory_path() /
            ("saltmere-sound-" + std::to_string(stamp) + "-" + std::to_string(counter++));
     fs::create_directories(dir_ / "sounds");
+    fs::create_directories(dir_.string() + "-data");
     setenv("SALTMERE_USER_DIR", dir_.c_str(), 1);
+    setenv("SALTMERE_DATA_DIR", (dir_.string() + "-data").c_str(), 1);
   }
   void TearDown() override {
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
+    fs::remove_all(dir_.string() + "-data", ignored);
   }
   fs::path Path(const std::string& relative) const { return dir_ / relative; }
   void Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
@@ -124,12 +128,13 @@ inline std::vector<uint8_t> SunAudio(uint32_t encoding, uint32_t rate, uint32_t 
   return out;
 }
 
-// Encodes 16-bit interleaved samples as Ogg Vorbis; returns false if libsndfile cannot.
-inline bool WriteOgg(const fs::path& path, int rate, int channels, const std::vector<int16_t>& samples) {
+// Encodes 16-bit interleaved samples (Ogg Vorbis unless told otherwise); false if libsndfile cannot.
+inline bool WriteOgg(const fs::path& path, int rate, int channels, const std::vector<int16_t>& samples,
+                     int format = SF_FORMAT_OGG | SF_FORMAT_VORBIS) {
   SF_INFO info{};
   info.samplerate = rate;
   info.channels = channels;
-  info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  info.format = format;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   if (!file) return false;
   const sf_count_t frames = static_cast<sf_count_t>(samples.size()) / channels;

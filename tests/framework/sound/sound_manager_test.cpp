@@ -281,5 +281,17 @@ TEST_F(CachedOggTest, CacheIsUsedUntilTheSourceChanges) {
   EXPECT_FALSE(manager_->LoadSound(0, "sounds\\boom")) << "source gone: the cache is not trusted";
 }
 
+TEST_F(CachedOggTest, Mp3IsTriedBeforeOgg) {
+  if (!SoundTest::WriteOgg(Path("sounds/boom.mp3"), 44100, 2, std::vector<int16_t>(44100, 1000),
+                           SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III))
+    GTEST_SKIP() << "libsndfile cannot encode MP3 here";
+  ASSERT_TRUE(manager_->LoadSound(0, "sounds\\boom"));
+  const auto cached = Read("sounds/cached_boom.wav");
+  const auto sound = ReadWave(cached.data(), cached.size(), Platform::FileTimeOf);
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->format, (PcmFormat{2, 44100, 16})) << "the stereo MP3, not the mono Ogg";
+  EXPECT_EQ(std::string(cached.begin() + 46, cached.begin() + 61), "sounds\\boom.mp3");
+}
+
 }  // namespace
 }  // namespace Zestral

@@ -10,29 +10,40 @@ from common import glow, save, surface
 
 
 def explode():
-    """16 frames of 64 x 64: a flash, a fireball, sparks, then dying embers."""
+    """16 frames of 64 x 64: a rayed flash, a spreading ring of fire with flying sparks, then
+    dying embers. Drawn additively over a bright sea, the fire stays red (no blue, little green)
+    so that the sum still reads warm; only the flash reaches white."""
     s, ctx = surface(1024, 64)
     rng = np.random.RandomState(21)
-    sparks = [(rng.rand() * 2 * math.pi, 0.6 + rng.rand() * 0.6) for _ in range(14)]
-    blobs = [(rng.rand() * 2 * math.pi, rng.rand(), 6 + rng.rand() * 6) for _ in range(9)]
+    sparks = [(rng.rand() * 2 * math.pi, 0.6 + rng.rand() * 0.6) for _ in range(16)]
+    rays = [(rng.rand() * 2 * math.pi, 0.7 + rng.rand() * 0.5) for _ in range(9)]
     for f in range(16):
         t = f / 15
         cx, cy = 64 * f + 32, 32
         ctx.save()
         ctx.rectangle(64 * f, 0, 64, 64)
         ctx.clip()
-        if f < 3:
-            glow(ctx, cx, cy, 18 + 10 * f, (1, 1, 0.85), 1.0 - 0.2 * f)
-        for (a, d, r) in blobs:
-            dist = 20 * d * math.sqrt(t) + 2
-            heat = max(0.0, 1 - t * 1.2)
-            colour = (1, 0.45 + 0.5 * heat, 0.1 + 0.5 * heat * heat)
-            glow(ctx, cx + dist * math.cos(a), cy + dist * math.sin(a) - 6 * t, r * (0.8 + t),
-                 colour, 0.9 * (1 - t) ** 0.8)
+        if f < 5:
+            k = 1 - f / 5
+            glow(ctx, cx, cy, 10 + 14 * f / 5, (1, 0.95, 0.7), k)
+            for (a, length) in rays:
+                ctx.set_source_rgba(1, 0.9, 0.5, 0.8 * k)
+                ctx.move_to(cx + 3 * math.cos(a + 1.57), cy + 3 * math.sin(a + 1.57))
+                ctx.line_to(cx + 30 * length * math.cos(a), cy + 30 * length * math.sin(a))
+                ctx.line_to(cx + 3 * math.cos(a - 1.57), cy + 3 * math.sin(a - 1.57))
+                ctx.close_path()
+                ctx.fill()
+        ring = 6 + 22 * math.sqrt(t)
+        heat = max(0.0, 1 - t * 1.3)
+        ctx.set_source_rgba(1, 0.25 + 0.4 * heat, 0.0, 0.85 * (1 - t))
+        ctx.set_line_width(7 * (1 - t) + 1)
+        ctx.arc(cx, cy, ring, 0, 2 * math.pi)
+        ctx.stroke()
+        glow(ctx, cx, cy, ring, (0.9, 0.2, 0.0), 0.5 * (1 - t))
         for (a, sp) in sparks:
             dist = 30 * sp * t + 4
-            ctx.set_source_rgba(1, 0.85, 0.4, max(0.0, 1 - t * 1.1))
-            ctx.arc(cx + dist * math.cos(a), cy + dist * math.sin(a) + 10 * t * t, 1.4, 0, 2 * math.pi)
+            ctx.set_source_rgba(1, 0.7, 0.2, max(0.0, 1 - t * 1.1))
+            ctx.arc(cx + dist * math.cos(a), cy + dist * math.sin(a) + 10 * t * t, 1.5, 0, 2 * math.pi)
             ctx.fill()
         ctx.restore()
     save(s, "images/explode.png")

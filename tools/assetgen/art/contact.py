@@ -2,7 +2,6 @@
 characters 32..126 drawn through its descriptor's sheet (not committed; for looking at)."""
 import glob
 import os
-import re
 
 import cairo
 

@@ -2,11 +2,10 @@
 sheet of white glyphs (tinted by the text colour when drawn), with an outline sheet of the same
 layout for a dark layer drawn beneath."""
 import math
-import shutil
 import os
+import shutil
 
 import cairo
-import numpy as np
 
 import common
 from common import save
@@ -17,7 +16,7 @@ FONTS = [
     dict(desc="font1.txt", sheet="font1", family="DejaVu Serif", size=19, outline=2, shade=0.72,
          alpha=1.0, table=True, spacing=0, note="main font: DejaVu Serif Bold"),
     dict(desc="ItalianOldStyleMT11Bold.txt", sheet="serif11", family="EB Garamond", size=15,
-         outline=1, shade=0.9, alpha=0.7, table=False, spacing=0,
+         outline=1, shade=0.9, alpha=1.0, table=False, spacing=0,
          note="small serif: EB Garamond 12 Bold"),
     dict(desc="ItalianOldStyleMT22Bold.txt", sheet="serif22", family="EB Garamond", size=29,
          outline=2, shade=0.78, alpha=1.0, table=False, spacing=0,
@@ -47,18 +46,18 @@ SHEET_W = 512
 LAST_BUILT = {}  # descriptor name -> layout, for the contact sheet
 
 
-def glyph_metrics(ctx, spec):
-    ctx.select_font_face(spec["family"], cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    ctx.set_font_size(spec["size"])
+def glyph_metrics(ctx, style):
+    ctx.select_font_face(style["family"], cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_font_size(style["size"])
     return {ch: ctx.text_extents(ch) for ch in CHARS}
 
 
-def layout(spec):
+def layout(style):
     """Cells for every character: ink bounds grown by the outline, packed in rows."""
     s, ctx = common.surface(8, 8)
-    metrics = glyph_metrics(ctx, spec)
-    pad = spec["outline"] + 1
-    ascent = int(math.ceil(max(-m.y_bearing for m in metrics.values()))) + spec["outline"]
+    metrics = glyph_metrics(ctx, style)
+    pad = style["outline"] + 1
+    ascent = int(math.ceil(max(-m.y_bearing for m in metrics.values()))) + style["outline"]
     cells, x, y, row_h = {}, 0, 0, 0
     for ch in CHARS:
         m = metrics[ch]
@@ -77,13 +76,13 @@ def layout(spec):
         row_h = max(row_h, h)
     sheet_h = y + row_h
     return dict(cells=cells, ascent=ascent, sheet_h=sheet_h,
-                line=int(round(spec["size"] * 1.22)), spec=spec)
+                line=int(round(style["size"] * 1.22)), style=style)
 
 
-def draw_sheet(spec, lay, outline):
+def draw_sheet(style, lay, outline):
     s, ctx = common.surface(SHEET_W, lay["sheet_h"])
-    ctx.select_font_face(spec["family"], cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    ctx.set_font_size(spec["size"])
+    ctx.select_font_face(style["family"], cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_font_size(style["size"])
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     for ch, cell in lay["cells"].items():
         if ch == " ":
@@ -96,14 +95,14 @@ def draw_sheet(spec, lay, outline):
         ctx.text_path(ch)
         if outline:
             ctx.set_source_rgb(1, 1, 1)
-            ctx.set_line_width(2 * spec["outline"])
+            ctx.set_line_width(2 * style["outline"])
             ctx.stroke_preserve()
             ctx.fill()
         else:
             top = cell["origin"][1] - lay["ascent"]
             g = cairo.LinearGradient(0, top, 0, cell["origin"][1] + 2)
             g.add_color_stop_rgb(0, 1, 1, 1)
-            g.add_color_stop_rgb(1, spec["shade"], spec["shade"], spec["shade"])
+            g.add_color_stop_rgb(1, style["shade"], style["shade"], style["shade"])
             ctx.set_source(g)
             ctx.fill()
         ctx.restore()
@@ -118,20 +117,20 @@ def quoted(ch):
     return "'%s'" % ch
 
 
-def descriptor(spec, lay):
+def descriptor(style, lay):
     cells = lay["cells"]
     chars = " ".join(quoted(ch) for ch in CHARS)
     rects = " ".join("(%d %d %d %d)" % cells[ch]["rect"] for ch in CHARS)
     widths = " ".join(str(cells[ch]["width"]) for ch in CHARS)
     offsets = " ".join("(%d %d)" % cells[ch]["offset"] for ch in CHARS)
     max_h = max(c["rect"][3] for c in cells.values())
-    pairs = [(p, int(round(v * spec["size"] / 100))) for p, v in KERNING.items()]
+    pairs = [(p, int(round(v * style["size"] / 100))) for p, v in KERNING.items()]
     pairs = [(p, v) for p, v in pairs if v]
-    sheet = spec["sheet"]
+    sheet = style["sheet"]
     out = [
-        "# %s, %d pixels, with a dark outline layer beneath." % (spec["note"], spec["size"]),
+        "# %s, %d pixels, with a dark outline layer beneath." % (style["note"], style["size"]),
         "# Made by tools/assetgen/art; the glyphs are white so that the text colour tints them.",
-        "SetDefaultPointSize %d;" % spec["size"],
+        "SetDefaultPointSize %d;" % style["size"],
         "Define Chars (%s);" % chars,
         "Define Rects (%s);" % rects,
         "Define Widths (%s);" % widths,
@@ -144,13 +143,13 @@ def descriptor(spec, lay):
         "LayerSetCharOffsets Main Chars Offsets;",
         "LayerSetAscent Main %d;" % lay["ascent"],
         "LayerSetLineSpacingOffset Main %d;" % (lay["line"] - max_h),
-        "LayerSetSpacing Main %d;" % spec["spacing"],
+        "LayerSetSpacing Main %d;" % style["spacing"],
         "LayerSetKerningPairs Main (%s) (%s);" % (" ".join("'%s'" % p for p, _ in pairs),
                                                    " ".join(str(v) for _, v in pairs)),
         "",
         "CreateLayerFrom Outline Main;",
         "LayerSetImage Outline '%s_outline.png';" % sheet,
-        "LayerSetColorMult Outline (0 0 0 %s);" % spec["alpha"],
+        "LayerSetColorMult Outline (0 0 0 %s);" % style["alpha"],
         "LayerSetColorAdd Outline (0.16 0.08 0.02 0);",
         "LayerSetBaseOrder Outline -1;",
         "",
@@ -158,19 +157,19 @@ def descriptor(spec, lay):
     return "\n".join(out)
 
 
-def build(spec):
-    lay = layout(spec)
-    main = draw_sheet(spec, lay, outline=False)
-    edge = draw_sheet(spec, lay, outline=True)
-    save(main, "data/%s.png" % spec["sheet"])
-    save(edge, "data/%s_outline.png" % spec["sheet"])
-    if spec["table"]:
-        shutil.copyfile(os.path.join(common.OUT_DIR, "data", spec["sheet"] + ".png"),
-                        os.path.join(common.OUT_DIR, "images", spec["sheet"] + ".png"))
-    with open(os.path.join(common.OUT_DIR, "data", spec["desc"]), "w") as f:
-        f.write(descriptor(spec, lay))
+def build(style):
+    lay = layout(style)
+    main = draw_sheet(style, lay, outline=False)
+    edge = draw_sheet(style, lay, outline=True)
+    save(main, "data/%s.png" % style["sheet"])
+    save(edge, "data/%s_outline.png" % style["sheet"])
+    if style["table"]:
+        shutil.copyfile(os.path.join(common.OUT_DIR, "data", style["sheet"] + ".png"),
+                        os.path.join(common.OUT_DIR, "images", style["sheet"] + ".png"))
+    with open(os.path.join(common.OUT_DIR, "data", style["desc"]), "w") as f:
+        f.write(descriptor(style, lay))
     lay["main"], lay["edge"] = main, edge
-    LAST_BUILT[spec["desc"]] = lay
+    LAST_BUILT[style["desc"]] = lay
 
 
 def tinted(src, colour):
@@ -201,8 +200,8 @@ def draw_string(ctx, lay, s, x, y, colour):
                 ctx.restore()
             kern = 0
             if i + 1 < len(s):
-                kern = int(round(KERNING.get(ch + s[i + 1], 0) * lay["spec"]["size"] / 100)) + \
-                    lay["spec"]["spacing"]
+                kern = int(round(KERNING.get(ch + s[i + 1], 0) * lay["style"]["size"] / 100)) + \
+                    lay["style"]["spacing"]
             pen += cell["width"] + kern
 
 
@@ -213,6 +212,6 @@ def font2():
 
 
 def generate():
-    for spec in FONTS:
-        build(spec)
+    for style in FONTS:
+        build(style)
     font2()

@@ -1,7 +1,9 @@
 """Points fontconfig at exactly the free font files the art uses, so that every family name
 resolves to the intended file (the system's own matching picks EB Garamond's regular cut even
 when bold is asked for) and no other installed font can change the output."""
+import atexit
 import os
+import shutil
 import subprocess
 import tempfile
 
@@ -19,6 +21,7 @@ def install():
     listing = subprocess.run(["fc-list", "--format", "%{file}\n"], capture_output=True, text=True,
                              check=True).stdout.split("\n")
     folder = tempfile.mkdtemp(prefix="saltmere-art-fonts-")
+    atexit.register(shutil.rmtree, folder, True)
     for name, package in FONT_FILES.items():
         found = [p for p in listing if os.path.basename(p) == name]
         if not found:

@@ -6,6 +6,8 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder clean
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import fontsetup  # noqa: E402
@@ -23,9 +25,10 @@ def main():
     parser.add_argument("--only", help="comma-separated modules to run (for quick iteration)")
     args = parser.parse_args()
     common.OUT_DIR = os.path.abspath(args.out)
-    import ships, sea, ui, screens, pirate, fonts, anims  # noqa: E401
-    modules = {"ships": ships, "sea": sea, "ui": ui, "screens": screens, "pirate": pirate,
-               "fonts": fonts, "anims": anims}
+    import ships, sea, ui, screens, pirate, fonts, anims, licences  # noqa: E401
+    # ui before screens: the title screen copies the backdrop's frame
+    modules = {"ships": ships, "sea": sea, "ui": ui, "pirate": pirate, "screens": screens,
+               "fonts": fonts, "anims": anims, "licences": licences}
     chosen = args.only.split(",") if args.only else list(modules)
     for name in chosen:
         modules[name].generate()

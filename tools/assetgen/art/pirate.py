@@ -3,7 +3,7 @@ import math
 
 import cairo
 
-from common import BRASS, GOLD, INK, WOOD_DARK, glow, rgb, rounded, save, shadow_blob, surface, text
+from common import GOLD, INK, glow, rgb, rounded, save, shadow_blob, surface
 
 SKIN = (0.96, 0.76, 0.58)
 SKIN_SHADE = (0.82, 0.56, 0.40)

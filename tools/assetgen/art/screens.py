@@ -6,10 +6,10 @@ import os
 import cairo
 import numpy as np
 
-from common import (BRASS, BRASS_DARK, BRASS_LIGHT, GOLD, INK, PARCHMENT, PARCHMENT_DARK, SAND,
-                    SEA_DEEP, SEA_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT, brass_gradient, fill_with, glow,
-                    gold_text_gradient, parchment_surface, periodic_noise, rgb, rivet, rounded, save,
-                    shadow_blob, surface, text, texture_surface, wood_surface)
+from common import (BRASS_DARK, GOLD, INK, PARCHMENT_DARK, SAND, SEA_DEEP, SEA_LIGHT, WOOD,
+                    WOOD_DARK, WOOD_LIGHT, brass_gradient, fill_with, glow, gold_text_gradient,
+                    parchment_surface, periodic_noise, rgb, rivet, rounded, save, shadow_blob,
+                    surface, text, wood_surface)
 import common
 
 MENU_BUTTONS = ((20, 150), (20, 244), (20, 422))  # undo, options, new game
@@ -686,9 +686,9 @@ def gameover():
     ctx.set_source_rgba(0.08, 0.04, 0.02, 0.7)
     ctx.fill()
     from pirate import skull_and_bones
-    skull_and_bones(ctx, 38, 55, 1.1)
-    skull_and_bones(ctx, 282, 55, 1.1)
-    text(ctx, "GAME OVER", 160, 70, 38, color=gold_text_gradient(40, 72), outline_w=5)
+    skull_and_bones(ctx, 36, 55, 0.95)
+    skull_and_bones(ctx, 284, 55, 0.95)
+    text(ctx, "GAME OVER", 160, 66, 27, color=gold_text_gradient(45, 67), outline_w=5)
     save(s, "images/gameover.png")
 
 

@@ -3,7 +3,7 @@ import math
 
 import cairo
 
-from common import (BRASS, BRASS_LIGHT, INK, WOOD, WOOD_DARK, WOOD_LIGHT, rgb, save, shadow_blob,
+from common import (BRASS, INK, WOOD, WOOD_DARK, WOOD_LIGHT, rgb, save, shadow_blob,
                     surface)
 
 CELL = 50
@@ -66,7 +66,9 @@ def draw_ship(ctx, kind, bob):
     # shadow on the water, and foam at the bow
     shadow_blob(ctx, 2.5, 3.5, beam * 0.75, length * 0.55, 0.35)
     ctx.save()
-    ctx.scale(1 + 0.03 * roll, 1)
+    # bobbing: a slight yaw and swell so the eight rows read as the ship riding the waves
+    ctx.rotate(0.05 * roll)
+    ctx.scale(1 + 0.03 * roll, 1 + 0.02 * math.cos(bob / BOBS * 2 * math.pi))
     rgb(ctx, (1, 1, 1), 0.55 + 0.25 * roll)
     ctx.set_line_width(1.6)
     ctx.move_to(-6, -length / 2 + 8)

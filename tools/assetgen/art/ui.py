@@ -4,10 +4,9 @@ import math
 import cairo
 import numpy as np
 
-from common import (BRASS, BRASS_DARK, BRASS_LIGHT, GOLD, INK, PARCHMENT, PARCHMENT_DARK, SAND,
-                    WOOD, WOOD_DARK, WOOD_LIGHT, brass_gradient, fill_with, glow, gold_text_gradient,
-                    parchment_surface, rgb, rivet, rounded, save, shadow_blob, surface, text,
-                    texture_surface, wood_surface)
+from common import (BRASS_DARK, GOLD, INK, PARCHMENT, PARCHMENT_DARK, WOOD, WOOD_DARK, brass_gradient, fill_with,
+                    glow, gold_text_gradient, parchment_surface, rgb, rivet, rounded, save,
+                    mix, shadow_blob, surface, text, texture_surface, wood_surface)
 
 
 def nine_cell(name, cell, band, centre, seed, corner="brass"):
@@ -24,16 +23,14 @@ def nine_cell(name, cell, band, centre, seed, corner="brass"):
         ctx.set_line_width(1)
         ctx.stroke()
     horiz = wood_surface(cell, band, seed)
-    vert = wood_surface(band, cell, seed + 1)
     for y in (0, size - band):
         fill_with(ctx, horiz, 0, y)
         ctx.rectangle(0, y, size, band)
         ctx.fill()
     for x in (0, size - band):
+        # the same wood turned on its side, so the grain runs down the sides
         pat = cairo.SurfacePattern(horiz)
         pat.set_extend(cairo.EXTEND_REPEAT)
-        m = cairo.Matrix(xx=0, yx=1, xy=1, yy=0)  # swap axes: grain runs down the sides
-        m.translate(-x if False else 0, 0)
         pat.set_matrix(cairo.Matrix(xx=0, xy=1, yx=1, yy=0, x0=0, y0=-x))
         ctx.set_source(pat)
         ctx.rectangle(x, band, band, size - 2 * band)
@@ -46,32 +43,28 @@ def nine_cell(name, cell, band, centre, seed, corner="brass"):
     ctx.set_source_rgba(0, 0, 0, 0.55)
     ctx.rectangle(band - 0.5, band - 0.5, size - 2 * band + 1, size - 2 * band + 1)
     ctx.stroke()
-    # corner pieces
+    # corner pieces: a brass plate with a rivet, or a plain knot of the given colour
     for (cx, cy) in ((0, 0), (size - cell, 0), (0, size - cell), (size - cell, size - cell)):
+        px = cx if cx == 0 else cx + cell - band
+        py = cy if cy == 0 else cy + cell - band
         if corner == "brass":
-            ctx.set_source(brass_gradient(cx, cy, cx + band, cy + band))
-            rounded(ctx, cx + 1, cy + 1, cell - 2, cell - 2, 4) if band >= cell - 2 else \
-                ctx.rectangle(cx + (0 if cx == 0 else cell - band), cy + (0 if cy == 0 else cell - band),
-                              band, band)
+            ctx.set_source(brass_gradient(px, py, px + band, py + band))
+            ctx.rectangle(px, py, band, band)
             ctx.fill()
-            rivet(ctx, cx + (band / 2 if cx == 0 else cell - band / 2),
-                  cy + (band / 2 if cy == 0 else cell - band / 2), max(2, band / 4))
+            rivet(ctx, px + band / 2, py + band / 2, max(2, band / 4))
         else:
             rgb(ctx, corner)
-            ctx.arc(cx + (band / 2 if cx == 0 else cell - band / 2),
-                    cy + (band / 2 if cy == 0 else cell - band / 2), band / 2.6, 0, 2 * math.pi)
+            ctx.arc(px + band / 2, py + band / 2, band / 2.6, 0, 2 * math.pi)
             ctx.fill()
     save(s, "images/%s.png" % name)
 
 
-def dark_wood(w, h, seed):
-    return texture_surface(w, h, (0.30, 0.17, 0.08), (0.14, 0.07, 0.03), seed, scale=max(4, h // 3),
-                           grain=0.7)
-
-
 def frames():
-    nine_cell("dialog", 20, 13, parchment_surface(20, 20, 31), 32)
-    nine_cell("dialogwood", 20, 9, dark_wood(20, 20, 33), 34)
+    # the centre repeats every 20 pixels, so its grain is kept faint to hide the tiling
+    parchment = texture_surface(20, 20, PARCHMENT, mix(PARCHMENT, PARCHMENT_DARK, 0.3), 31, scale=5)
+    nine_cell("dialog", 20, 13, parchment, 32)
+    nine_cell("dialogwood", 20, 9, texture_surface(20, 20, (0.27, 0.15, 0.07), (0.21, 0.11, 0.05),
+                                                   33, scale=5), 34)
 
 
 def dialog_skull():
@@ -81,7 +74,7 @@ def dialog_skull():
     save(s, "images/dialogskull.png")
 
 
-def three_cell_button(name, cell_w, h, face, rim, seed):
+def three_cell_button(name, cell_w, h, face, rim):
     """A stretchable button: left cap, middle, right cap, each `cell_w` wide."""
     w = 3 * cell_w
     s, ctx = surface(w, h)
@@ -89,7 +82,10 @@ def three_cell_button(name, cell_w, h, face, rim, seed):
     ctx.set_source(rim)
     ctx.fill()
     rounded(ctx, 3, 3, w - 6, h - 6, min(6, h / 3 - 2))
-    fill_with(ctx, face) if isinstance(face, cairo.Surface) else ctx.set_source(face)
+    if isinstance(face, cairo.Surface):
+        fill_with(ctx, face)
+    else:
+        ctx.set_source(face)
     ctx.fill()
     g = cairo.LinearGradient(0, 3, 0, h - 3)
     g.add_color_stop_rgba(0, 1, 1, 1, 0.28)
@@ -105,11 +101,11 @@ def buttons():
     black = cairo.LinearGradient(0, 0, 0, 32)
     black.add_color_stop_rgb(0, 0.22, 0.2, 0.2)
     black.add_color_stop_rgb(1, 0.04, 0.03, 0.03)
-    three_cell_button("dbuttonblack", 20, 30, black, brass_gradient(0, 0, 0, 30), 41)
+    three_cell_button("dbuttonblack", 20, 30, black, brass_gradient(0, 0, 0, 30))
     three_cell_button("dbuttonwood", 20, 32, wood_surface(60, 32, 42, light=True),
-                      brass_gradient(0, 0, 0, 32), 42)
+                      brass_gradient(0, 0, 0, 32))
     three_cell_button("optionsbutton", 20, 34, wood_surface(60, 34, 43),
-                      brass_gradient(0, 0, 0, 34), 43)
+                      brass_gradient(0, 0, 0, 34))
     # clear glass: the face behind shows through, only a gold rim and a faint sheen
     s, ctx = surface(171, 31)
     rounded(ctx, 1, 1, 169, 29, 8)
@@ -320,7 +316,10 @@ def finish_cursor(ctx, path_fn, fill):
     rgb(ctx, INK)
     ctx.set_line_width(1.6)
     ctx.stroke_preserve()
-    ctx.set_source(fill) if isinstance(fill, cairo.Pattern) else rgb(ctx, fill)
+    if isinstance(fill, cairo.Pattern):
+        ctx.set_source(fill)
+    else:
+        rgb(ctx, fill)
     ctx.fill()
 
 

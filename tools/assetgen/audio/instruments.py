@@ -7,24 +7,9 @@ C-5 speed so that note 60 sounds at middle C.
 import numpy as np
 
 from itmodule import Sample
+from sfx import Noise
 
 MIDDLE_C_HZ = 261.6256
-
-
-class Noise:
-    """Deterministic noise so the module comes out byte-identical every run."""
-
-    def __init__(self, seed):
-        self.state = seed & 0xFFFFFFFF
-
-    def white(self, n):
-        out = np.empty(n)
-        s = self.state
-        for i in range(n):
-            s = (s * 1664525 + 1013904223) & 0xFFFFFFFF
-            out[i] = s / 2147483648.0 - 1.0
-        self.state = s
-        return out
 
 
 def _normalise(x, peak=0.95):

@@ -9,7 +9,6 @@ import numpy as np
 
 NOTE_CUT = 254
 ORDER_END = 255
-MIDDLE_C = 60  # C-5 in tracker terms
 
 # Effect letters as the format numbers them (A = 1).
 def effect(letter):
@@ -38,8 +37,8 @@ class Cell:
 
 class Pattern:
     def __init__(self, rows, channels):
-        if not 1 <= rows <= 200:
-            raise ValueError(f'a pattern holds 1..200 rows, not {rows}')
+        if not 32 <= rows <= 200:  # the format's own limits
+            raise ValueError(f'a pattern holds 32..200 rows, not {rows}')
         self.rows = rows
         self.channels = channels
         self.cells = {}

@@ -158,6 +158,15 @@ class Section:
                     if delay:  # a tick apart, low string first, like a hand across strings
                         self.p.put(b * bar + row, channel, command=effect('S'), param=0xD0 | delay)
 
+    def held_thirds(self, sample, volume):
+        """A quiet counter line: each chord's third, held while the chord lasts."""
+        bar = self.meter['bar']
+        for b, chord in enumerate(self.chords):
+            if b and chord == self.chords[b - 1]:
+                continue
+            pitch = 60 + (degree_pitch(self.tune, chord + 2) - 60) % 12
+            self.note(b * bar, HARMONY, pitch, sample, volume)
+
     def sustained_chords(self, sample, volume):
         bar = self.meter['bar']
         for b, chord in enumerate(self.chords):
@@ -218,30 +227,41 @@ class Section:
                     self.note(base + row, SNARE, 60, snare, 20 + 3 * (row - bar // 2))
 
 
+def with_ending(notes, final_degree):
+    """The same phrase landing on another degree, in the octave of the note before it."""
+    *body, (row, length, _) = notes
+    before = body[-1][2]
+    return body + [(row, length, final_degree + 7 * round((before - final_degree) / 7))]
+
+
 def tune_patterns(tune, samples):
-    """The four 8-bar patterns of a looping tune: A, B, A with harmony, C."""
+    """The four 8-bar patterns of a looping tune, in the folk form A B A' B': the second
+    time round each strain ends on the tonic, with a harmony a third below."""
     rng = Rng(tune.seed)
     bar = METERS[tune.meter]['bar']
     lead, harmony = samples[tune.lead], samples[tune.harmony]
-    phrase_a = melody_phrase(tune, tune.chords_a, rng, 7, 4 if tune.half_cadence else 7)
-    phrase_a_end = melody_phrase(tune, tune.chords_a, rng, 7, 7)
+    phrase_a = melody_phrase(tune, tune.chords_a, rng, 7, 4)
     phrase_b = melody_phrase(tune, tune.chords_b, rng, 9, 4)
-    phrase_c = melody_phrase(tune, tune.chords_b, rng, 9, 7)
-    plan = [(phrase_a, tune.chords_a, False, False), (phrase_b, tune.chords_b, True, False),
-            (phrase_a_end, tune.chords_a, True, False), (phrase_c, tune.chords_b, True, True)]
+    plan = [(phrase_a, tune.chords_a, False), (phrase_b, tune.chords_b, False),
+            (with_ending(phrase_a, 7), tune.chords_a, True),
+            (with_ending(phrase_b, 7), tune.chords_b, True)]
     patterns = []
-    for index, (phrase, chords, full, fill) in enumerate(plan):
+    for index, (phrase, chords, second_time) in enumerate(plan):
         p = Pattern(8 * bar, CHANNELS)
         s = Section(tune, p, chords)
+        full = index > 0
         s.melody(phrase, LEAD, lead, tune.lead_volume)
-        if full and index != 1:
+        if second_time:
             s.melody(phrase, HARMONY, harmony, tune.lead_volume - 20, shift=-2)
+        elif full:
+            s.held_thirds(harmony, tune.lead_volume - 24)
         if tune.accompaniment == 'strum':
             s.strums(samples['pluck'], 20 if full else 16)
         else:
             s.sustained_chords(samples[tune.accompaniment], 18 if full else 14)
         s.bass(samples['bass'], 52)
-        s.drums(tune.drums if (full or tune.drums_from_start) else 'none', samples, fill)
+        s.drums(tune.drums if (full or tune.drums_from_start) else 'none', samples,
+                fill=index == 3)
         patterns.append(p)
     return patterns
 

@@ -6,13 +6,21 @@ gives an open transcript and picks one of the eight phrases from a grammar;
 the pick should be the phrase itself.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 
 from speech import PHRASES
 
-MODEL = '/usr/share/pocketsphinx/model/en-us'
+
+def model_dir():
+    """The US English model, installed beside the recogniser under share/."""
+    prefix = os.path.dirname(os.path.dirname(shutil.which('pocketsphinx_continuous')))
+    return os.path.join(prefix, 'share', 'pocketsphinx', 'model', 'en-us')
+
+
+MODEL = model_dir()
 WORDS = {  # words of the phrases that the stock dictionary lacks
     'saltmere': 'S AO L T M IH R',
     'arr': 'AA R',

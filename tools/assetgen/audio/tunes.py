@@ -46,7 +46,6 @@ class Tune:
     chords_b: list
     seed: int
     drums_from_start: bool = False
-    half_cadence: bool = True
     lead_range: tuple = (62, 81)
     lead_volume: int = 50
     continuation: list = field(default_factory=list)  # fixed orders after the cue
@@ -146,7 +145,7 @@ JINGLES = {
         (SNARE, 'snare', 26, 'r/12 C5/1 C5/1 C5/1 C5/1 C5/4'),
         (SHAKER, 'shaker', 30, 'C5/2 C5/2 C5/2 C5/2 C5/2 C5/2 C5/2 C5/2'),
     ]),
-    18: Jingle(90, 28, [  # treasure lost: a ghostly sigh
+    18: Jingle(90, 32, [  # treasure lost: a ghostly sigh
         (LEAD, 'whistle', 46, 'B5/6 F5/6 E5/4 D#5/8 r/4'),
         (CHORD1, 'pad', 30, 'E4/24 r/4'),
         (CHORD2, 'pad', 30, 'G4/24 r/4'),

@@ -1,0 +1,239 @@
+#pragma once
+// The row loops of PixelRows, written once over a vector type V: V::N pixels per register (4 with
+// SSE2, 8 with AVX2). Colours are widened to 16-bit lanes, half a register's pixels at a time
+// (lanes r g b a per pixel); every product used stays below 65536. AVX2 unpacks and packs within
+// each 128-bit half, so each half works exactly like the SSE2 code.
+//
+// Included by PixelRows.cpp and PixelRowsAvx2.cpp, which compile it for their own instruction
+// sets; it has internal linkage so the two builds never stand in for each other.
+#include <cstdint>
+#include <cstring>
+
+#include "framework/graphics/PixelMath.h"
+
+namespace Zestral::PixelRows {
+namespace {
+
+template <class V>
+struct Kernels {
+  using R = typename V::Reg;
+  static constexpr int N = V::N;
+
+  static R AlphaOf(R p) { return V::template Srli32<24>(p); }
+  static R ColourOf(R p) { return V::And(p, V::Set32(0x00FFFFFF)); }
+  static R Select(R mask, R a, R b) { return V::Or(V::And(mask, a), V::AndNot(mask, b)); }
+  static R Lo16(R v) { return V::UnpackLo8(v, V::Zero()); }
+  static R Hi16(R v) { return V::UnpackHi8(v, V::Zero()); }
+
+  // Per-pixel 32-bit values spread over that pixel's four 16-bit lanes.
+  static void Spread(R v32, R& lo, R& hi) {
+    R twice = V::Or(v32, V::template Slli32<16>(v32));
+    lo = V::UnpackLo32(twice, twice);
+    hi = V::UnpackHi32(twice, twice);
+  }
+
+  // trunc(x / 255) per 32-bit lane for x < 65536.
+  static R Div255(R x) { return V::template Srli32<7>(V::MulhiU16(x, V::Set32(0x8081))); }
+
+  // PixelMath::MixWeighted: red two truncated terms, green and blue one truncated sum.
+  static R Mix16(R d, R s, R w) {
+    R t1 = V::Mullo16(d, V::Sub16(V::Set16(256), w));
+    R t2 = V::Mullo16(s, w);
+    R sum = V::template Srli16<8>(V::Add16(t1, t2));
+    R sep = V::Add16(V::template Srli16<8>(t1), V::template Srli16<8>(t2));
+    return V::TakeRed(sep, sum);
+  }
+
+  // BlendAlpha and BlendWeight per pixel. The weight's division runs in single precision: for
+  // numerators up to 65025 and divisors up to 255 the truncated quotient is exact (a test checks
+  // every pair). A zero source alpha gives weight 0, which keeps the destination's colour.
+  static void Weights(R sa, R da, R& alpha, R& weight) {
+    alpha = V::Add32(da, Div255(V::Mullo16(V::Sub32(V::Set32(255), da), sa)));
+    R divisor = V::Or(alpha, V::CmpEq32(alpha, V::Zero()));
+    divisor = V::And(divisor, V::Set32(0x1FF));  // 0 becomes 511; its numerator is 0
+    weight = V::DivTrunc(V::Mullo16(sa, V::Set32(255)), divisor);
+  }
+
+  // Weights, skipping the division where the answer is known for all N pixels: over an opaque
+  // destination the alpha stays 255 and the weight is the source alpha; an opaque source gives
+  // alpha 255 and weight 255 over anything.
+  static void QuickWeights(R sa, R da, R& alpha, R& weight) {
+    R full = V::Set32(255);
+    if (V::AllTrue(V::CmpEq32(da, full))) {
+      alpha = full;
+      weight = sa;
+    } else if (V::AllTrue(V::CmpEq32(sa, full))) {
+      alpha = full;
+      weight = full;
+    } else {
+      Weights(sa, da, alpha, weight);
+    }
+  }
+
+  // Translucent blend of source pixels with alphas sa over the destination.
+  static R Blend(R d, R s, R sa) {
+    R alpha, w;
+    QuickWeights(sa, AlphaOf(d), alpha, w);
+    R wl, wh;
+    Spread(w, wl, wh);
+    R mixed = V::PackUs16(Mix16(Lo16(d), Lo16(s), wl), Mix16(Hi16(d), Hi16(s), wh));
+    return V::Or(ColourOf(mixed), V::template Slli32<24>(alpha));
+  }
+
+  // Every channel as two truncated terms.
+  static R OpaqueMix16(R d16, R s16, R w) {
+    R t1 = V::Mullo16(d16, V::Sub16(V::Set16(256), w));
+    return V::Add16(V::template Srli16<8>(t1), V::template Srli16<8>(V::Mullo16(s16, w)));
+  }
+
+  // The opaque fast path: copy where alpha is 255, keep where it is 0, else blend onto the
+  // destination with alpha 255, every channel as two truncated terms.
+  static R OpaqueBlend(R d, R s) {
+    R sa = AlphaOf(s), wl, wh;
+    Spread(sa, wl, wh);
+    R blended = V::Or(V::PackUs16(OpaqueMix16(Lo16(d), Lo16(s), wl), OpaqueMix16(Hi16(d), Hi16(s), wh)),
+                      V::Set32(static_cast<int>(0xFF000000u)));
+    R opaque = V::CmpEq32(sa, V::Set32(255));
+    R clear = V::CmpEq32(sa, V::Zero());
+    return Select(opaque, s, Select(clear, d, blended));
+  }
+
+  // s.c x w x c'.c / 65536 + d.c x (256 - w) / 256, each term truncated.
+  static R TintedMix16(R d16, R s16, R w16, R tint16) {
+    R src = V::MulhiU16(V::Mullo16(s16, tint16), w16);
+    R dst = V::template Srli16<8>(V::Mullo16(d16, V::Sub16(V::Set16(256), w16)));
+    return V::Add16(src, dst);
+  }
+
+  // The tinted blend; tint16 holds c'.r, c'.g, c'.b, 0 per pixel.
+  static R Tinted(R d, R s, R tint16, R tintAlpha) {
+    R sa = Div255(V::Mullo16(AlphaOf(s), tintAlpha));
+    R alpha, w, wl, wh;
+    QuickWeights(sa, AlphaOf(d), alpha, w);
+    Spread(w, wl, wh);
+    R mixed = V::PackUs16(TintedMix16(Lo16(d), Lo16(s), wl, tint16), TintedMix16(Hi16(d), Hi16(s), wh, tint16));
+    // A pixel whose tinted alpha is 0 is skipped: its destination stays whole, alpha included.
+    R skip = V::CmpEq32(sa, V::Zero());
+    return Select(skip, d, V::Or(ColourOf(mixed), V::template Slli32<24>(alpha)));
+  }
+
+  static R ScaleByTint(R s, R tint16) {
+    return V::PackUs16(V::template Srli16<8>(V::Mullo16(Lo16(s), tint16)),
+                       V::template Srli16<8>(V::Mullo16(Hi16(s), tint16)));
+  }
+
+  static R TintVector(const PixelMath::Tint& t) {
+    return V::Pattern16(static_cast<int16_t>(t.r), static_cast<int16_t>(t.g),
+                        static_cast<int16_t>(t.b), 0);
+  }
+
+  static void CopyPixels(uint32_t* dest, const uint32_t* src, int n) {
+    if (n >= 32) {
+      std::memcpy(dest, src, n * sizeof(uint32_t));
+      return;
+    }
+    int i = 0;
+    for (; i + N <= n; i += N) V::Store(dest + i, V::Load(src + i));
+    for (; i < n; ++i) dest[i] = src[i];
+  }
+
+  // ---- rows ----
+
+  static void BlendRow(uint32_t* dest, const uint32_t* src, int n) {
+    int i = 0;
+    for (; i + N <= n; i += N) {
+      R s = V::Load(src + i), sa = AlphaOf(s);
+      if (V::AllTrue(V::CmpEq32(sa, V::Zero()))) continue;
+      V::Store(dest + i, Blend(V::Load(dest + i), s, sa));
+    }
+    for (; i < n; ++i) dest[i] = PixelMath::Blend(dest[i], src[i], src[i] >> 24);
+  }
+
+  // Runs of at least N pixels are skipped or copied whole; anything else goes N pixels at a time
+  // without branching on each pixel, which beats branching on short runs.
+  static void BlendOpaqueRuns(uint32_t* dest, const uint32_t* src, const uint8_t* runs, int n) {
+    constexpr int LONG_RUN = N;
+    int i = 0;
+    while (i < n) {
+      int run = runs[i] < n - i ? runs[i] : n - i;
+      uint32_t a = src[i] >> 24;
+      if (run >= LONG_RUN && a == 255) {
+        CopyPixels(dest + i, src + i, run);
+        i += run;
+      } else if (run >= LONG_RUN && a == 0) {
+        i += run;
+      } else if (n - i >= N) {
+        V::Store(dest + i, OpaqueBlend(V::Load(dest + i), V::Load(src + i)));
+        i += N;
+      } else {
+        for (; i < n; ++i) {
+          uint32_t sa = src[i] >> 24;
+          if (sa == 255) dest[i] = src[i];
+          else if (sa != 0) dest[i] = PixelMath::BlendOntoOpaque(dest[i], src[i]);
+        }
+      }
+    }
+  }
+
+  static void BlendTintedRow(uint32_t* dest, const uint32_t* src, int n, const PixelMath::Tint& tint) {
+    R tint16 = TintVector(tint), tintAlpha = V::Set32(static_cast<int>(tint.a));
+    int i = 0;
+    for (; i + N <= n; i += N) {
+      R s = V::Load(src + i);
+      if (V::AllTrue(V::CmpEq32(AlphaOf(s), V::Zero()))) continue;
+      V::Store(dest + i, Tinted(V::Load(dest + i), s, tint16, tintAlpha));
+    }
+    for (; i < n; ++i) dest[i] = PixelMath::BlendTinted(dest[i], src[i], tint);
+  }
+
+  static void AddRow(uint32_t* dest, const uint32_t* src, int n) {
+    R colourMask = V::Set32(0x00FFFFFF);
+    int i = 0;
+    for (; i + N <= n; i += N) V::Store(dest + i, V::AddsU8(V::Load(dest + i), V::And(V::Load(src + i), colourMask)));
+    for (; i < n; ++i) dest[i] = PixelMath::AddSat(dest[i], src[i]);
+  }
+
+  static void AddTintedRow(uint32_t* dest, const uint32_t* src, int n, const PixelMath::Tint& tint) {
+    R tint16 = TintVector(tint);
+    int i = 0;
+    for (; i + N <= n; i += N) V::Store(dest + i, V::AddsU8(V::Load(dest + i), ScaleByTint(V::Load(src + i), tint16)));
+    for (; i < n; ++i) dest[i] = PixelMath::AddSat(dest[i], PixelMath::ScaleByTint(src[i], tint));
+  }
+
+  // MixWeighted with the source's share (s.c x w) made in advance.
+  static R FillMix16(R d16, R inv, R share, R shareHigh) {
+    R t1 = V::Mullo16(d16, inv);
+    R sum = V::template Srli16<8>(V::Add16(t1, share));
+    return V::TakeRed(V::Add16(V::template Srli16<8>(t1), shareHigh), sum);
+  }
+
+  // One colour of alpha below 255 over each pixel. Over opaque pixels the weight is the colour's
+  // alpha, so the colour's share of each channel is the same for every pixel and made once.
+  static void FillBlendRow(uint32_t* dest, uint32_t color, int n) {
+    R s = V::Set32(static_cast<int>(color)), sa = AlphaOf(s);
+    R w = V::Set16(static_cast<int16_t>(color >> 24)), inv = V::Sub16(V::Set16(256), w);
+    R share = V::Mullo16(Lo16(s), w), shareHigh = V::template Srli16<8>(share);
+    R opaqueAlpha = V::Set32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + N <= n; i += N) {
+      R d = V::Load(dest + i);
+      if (V::AllTrue(V::CmpEq32(AlphaOf(d), V::Set32(255))))
+        V::Store(dest + i, V::Or(V::PackUs16(FillMix16(Lo16(d), inv, share, shareHigh),
+                                             FillMix16(Hi16(d), inv, share, shareHigh)),
+                                 opaqueAlpha));
+      else
+        V::Store(dest + i, Blend(d, s, sa));
+    }
+    for (; i < n; ++i) dest[i] = PixelMath::Blend(dest[i], color, color >> 24);
+  }
+
+  static void FillRow(uint32_t* dest, uint32_t color, int n) {
+    R c = V::Set32(static_cast<int>(color));
+    int i = 0;
+    for (; i + N <= n; i += N) V::Store(dest + i, c);
+    for (; i < n; ++i) dest[i] = color;
+  }
+};
+
+}  // namespace
+}  // namespace Zestral::PixelRows

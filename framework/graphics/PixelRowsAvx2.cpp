@@ -1,0 +1,59 @@
+// The AVX2 build of the row kernels: eight pixels per register. Compiled for AVX2 whatever the
+// build's baseline, and only used after the processor has been asked.
+#pragma GCC target("avx2")
+#include <immintrin.h>
+
+#include "framework/graphics/PixelKernels.h"
+#include "framework/graphics/PixelRows.h"
+
+namespace Zestral::PixelRows {
+namespace {
+
+struct Avx2 {
+  using Reg = __m256i;
+  static constexpr int N = 8;
+  static Reg Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  static void Store(uint32_t* p, Reg v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+  static Reg Zero() { return _mm256_setzero_si256(); }
+  static Reg Set32(int v) { return _mm256_set1_epi32(v); }
+  static Reg Set16(int16_t v) { return _mm256_set1_epi16(v); }
+  static Reg Pattern16(int16_t a, int16_t b, int16_t c, int16_t d) {
+    return _mm256_set_epi16(d, c, b, a, d, c, b, a, d, c, b, a, d, c, b, a);
+  }
+  static Reg And(Reg a, Reg b) { return _mm256_and_si256(a, b); }
+  static Reg Or(Reg a, Reg b) { return _mm256_or_si256(a, b); }
+  static Reg AndNot(Reg mask, Reg b) { return _mm256_andnot_si256(mask, b); }
+  static Reg Add16(Reg a, Reg b) { return _mm256_add_epi16(a, b); }
+  static Reg Sub16(Reg a, Reg b) { return _mm256_sub_epi16(a, b); }
+  static Reg Add32(Reg a, Reg b) { return _mm256_add_epi32(a, b); }
+  static Reg Sub32(Reg a, Reg b) { return _mm256_sub_epi32(a, b); }
+  static Reg Mullo16(Reg a, Reg b) { return _mm256_mullo_epi16(a, b); }
+  static Reg MulhiU16(Reg a, Reg b) { return _mm256_mulhi_epu16(a, b); }
+  template <int n> static Reg Srli16(Reg v) { return _mm256_srli_epi16(v, n); }
+  template <int n> static Reg Srli32(Reg v) { return _mm256_srli_epi32(v, n); }
+  template <int n> static Reg Slli32(Reg v) { return _mm256_slli_epi32(v, n); }
+  // The red lanes (0 and 4 of each half) of red, the others of rest.
+  static Reg TakeRed(Reg red, Reg rest) { return _mm256_blend_epi16(rest, red, 0x11); }
+  static Reg CmpEq32(Reg a, Reg b) { return _mm256_cmpeq_epi32(a, b); }
+  static bool AllTrue(Reg mask) { return _mm256_movemask_epi8(mask) == -1; }
+  static Reg UnpackLo8(Reg a, Reg b) { return _mm256_unpacklo_epi8(a, b); }
+  static Reg UnpackHi8(Reg a, Reg b) { return _mm256_unpackhi_epi8(a, b); }
+  static Reg UnpackLo32(Reg a, Reg b) { return _mm256_unpacklo_epi32(a, b); }
+  static Reg UnpackHi32(Reg a, Reg b) { return _mm256_unpackhi_epi32(a, b); }
+  static Reg PackUs16(Reg a, Reg b) { return _mm256_packus_epi16(a, b); }
+  static Reg AddsU8(Reg a, Reg b) { return _mm256_adds_epu8(a, b); }
+  static Reg DivTrunc(Reg num, Reg den) {
+    return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(num), _mm256_cvtepi32_ps(den)));
+  }
+};
+
+using K = Kernels<Avx2>;
+
+const KernelSet kAvx2 = {"avx2",         K::BlendRow,     K::BlendOpaqueRuns, K::BlendTintedRow,
+                         K::AddRow,      K::AddTintedRow, K::FillBlendRow,    K::FillRow};
+
+}  // namespace
+
+const KernelSet* Avx2Kernels() { return __builtin_cpu_supports("avx2") ? &kAvx2 : nullptr; }
+
+}  // namespace Zestral::PixelRows
