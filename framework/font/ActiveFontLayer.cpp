@@ -58,7 +58,8 @@ void ActiveFontLayer::ScaleLayer(FontLayer* layer, int pointSize, MemoryImageReg
     const Rect& src = layer->mCharData[c].mImageRect;
     int w = ScaleSide(src.mWidth, pointSize, layer->mPointSize);
     int h = ScaleSide(src.mHeight, pointSize, layer->mPointSize);
-    mScaledCharImageRects[c] = Rect(static_cast<int>(std::min<int64_t>(totalWidth, MAX_IMAGE_PIXELS)), 0, w, h);
+    mScaledCharImageRects[c] =
+        Rect(static_cast<int>(std::min<int64_t>(totalWidth, MAX_IMAGE_PIXELS)), 0, w, h);
     totalWidth += w;
     maxHeight = std::max(maxHeight, h);
   }

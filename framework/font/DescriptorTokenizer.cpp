@@ -21,20 +21,28 @@ class Tokenizer {
       }
       if (!Step(c, i == 0 ? '\0' : text[i - 1], i == 0, error)) return false;
     }
-    if (mInSingle) error = "Unterminated Single Quotes";
-    else if (mInDouble) error = "Unterminated Double Quotes";
-    else if (mOpen.size() > 1) error = "Unterminated List";
+    if (mInSingle)
+      error = "Unterminated Single Quotes";
+    else if (mInDouble)
+      error = "Unterminated Double Quotes";
+    else if (mOpen.size() > 1)
+      error = "Unterminated List";
     return error.empty();
   }
 
  private:
   bool Step(char c, char previous, bool atStart, std::string& error) {
     bool quoted = mInSingle || mInDouble;
-    if (c == '\'' && !mInDouble) mInSingle = !mInSingle;
-    else if (c == '"' && !mInSingle) mInDouble = !mInDouble;
-    else if (!quoted && IsSeparator(c)) return EndToken();
-    else if (!quoted && c == '(') return OpenList(atStart || IsSeparator(previous) || previous == '(', error);
-    else if (!quoted && c == ')') return CloseList(error);
+    if (c == '\'' && !mInDouble)
+      mInSingle = !mInSingle;
+    else if (c == '"' && !mInSingle)
+      mInDouble = !mInDouble;
+    else if (!quoted && IsSeparator(c))
+      return EndToken();
+    else if (!quoted && c == '(')
+      return OpenList(atStart || IsSeparator(previous) || previous == '(', error);
+    else if (!quoted && c == ')')
+      return CloseList(error);
     Append(c);
     return true;
   }

@@ -10,9 +10,12 @@ namespace {
 
 int DigitValue(char c, int base) {
   int value = -1;
-  if (c >= '0' && c <= '9') value = c - '0';
-  else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    value = c - '0';
+  else if (c >= 'a' && c <= 'f')
+    value = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F')
+    value = c - 'A' + 10;
   return value < base ? value : -1;
 }
 
@@ -76,9 +79,12 @@ bool ParseDoubleValue(const std::string& text, double& out) {
   bool digits = false, point = false;
   for (; pos < text.size(); ++pos) {
     char c = text[pos];
-    if (c == '.' && !point) point = true;
-    else if (IsDigit(c)) digits = true;
-    else return false;
+    if (c == '.' && !point)
+      point = true;
+    else if (IsDigit(c))
+      digits = true;
+    else
+      return false;
   }
   if (!digits) return false;
   // The syntax is checked above; from_chars rounds correctly and ignores the locale.

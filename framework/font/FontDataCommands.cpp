@@ -25,7 +25,8 @@ struct CommandEntry {
 // Entries of a character list that are one character long, with the entry of the partner list
 // at the same place.
 template <typename T, typename Apply>
-void ForEachCharPair(const std::vector<std::string>& chars, const std::vector<T>& values, Apply apply) {
+void ForEachCharPair(const std::vector<std::string>& chars, const std::vector<T>& values,
+                     Apply apply) {
   for (size_t i = 0; i < chars.size(); ++i)
     if (chars[i].size() == 1) apply(static_cast<uint8_t>(chars[i][0]), values[i]);
 }
@@ -163,7 +164,8 @@ bool FontData::AddLayer(const std::string& name, std::unique_ptr<FontLayer> laye
   mFontLayerList.push_back(std::move(layer));
   // A repeated name is reported but does not stop the load; the name keeps its first layer and
   // the new one stays in the list, unnamed.
-  if (!mFontLayerMap.emplace(name, mFontLayerList.back().get()).second) Error("Layer Already Exists");
+  if (!mFontLayerMap.emplace(name, mFontLayerList.back().get()).second)
+    Error("Layer Already Exists");
   return true;
 }
 
@@ -181,7 +183,8 @@ bool FontData::CmdCreateLayerFrom(const DataElementVector& args) {
   return AddLayer(name, std::make_unique<FontLayer>(*source));
 }
 
-bool FontData::AddLayerTags(const DataElementVector& args, std::vector<std::string> FontLayer::*tags) {
+bool FontData::AddLayerTags(const DataElementVector& args,
+                            std::vector<std::string> FontLayer::*tags) {
   FontLayer* layer;
   std::vector<std::string> values;
   if (!DataToLayer(*args[1], layer) || !DataToStringVector(*args[2], values)) return false;

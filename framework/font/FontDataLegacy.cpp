@@ -35,7 +35,8 @@ bool FontData::LoadLegacy(Image* image, const std::string& widthsFileName) {
   layer->mAscent = layer->mDefaultHeight = image->GetHeight();
   std::string spaceWidth, ascent, character, width;
   int value;
-  if (in >> spaceWidth && ParseIntegerValue(spaceWidth, value)) layer->mCharData[uint8_t(' ')].mWidth = value;
+  if (in >> spaceWidth && ParseIntegerValue(spaceWidth, value))
+    layer->mCharData[uint8_t(' ')].mWidth = value;
   if (in >> ascent && ParseIntegerValue(ascent, value)) layer->mAscent = value;
   int64_t x = 0;
   while (in >> character >> width && character.size() == 1 && ParseIntegerValue(width, value) &&

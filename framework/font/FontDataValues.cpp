@@ -49,7 +49,8 @@ bool FontData::ResolveList(const ListDataElement& source, ListDataElement& out, 
     std::unique_ptr<DataElement> resolved;
     if (element->mIsList) {
       auto list = std::make_unique<ListDataElement>();
-      if (!ResolveList(static_cast<const ListDataElement&>(*element), *list, depth + 1)) return false;
+      if (!ResolveList(static_cast<const ListDataElement&>(*element), *list, depth + 1))
+        return false;
       resolved = std::move(list);
     } else {
       const std::string& text = AsSingle(*element)->mValue;
@@ -81,7 +82,8 @@ bool FontData::ResolveList(const ListDataElement& source, ListDataElement& out, 
 bool FontData::DataToString(const DataElement& source, std::string& out) {
   const SingleDataElement* single = AsSingle(source);
   if (!single) return ParamError();
-  const DataElement* define = IsImmediateValue(single->mValue) ? nullptr : FindDefine(ToUpperAscii(single->mValue));
+  const DataElement* define =
+      IsImmediateValue(single->mValue) ? nullptr : FindDefine(ToUpperAscii(single->mValue));
   if (!define) {
     out = UnquoteValue(single->mValue);
     return true;

@@ -27,7 +27,8 @@ bool CombineFontImagePath(const std::string& descriptorFile, const std::string& 
                           std::string& out) {
   std::vector<std::string> folder = SplitPath(descriptorFile);
   folder.pop_back();  // the descriptor's own file name
-  bool absolute = !descriptorFile.empty() && (descriptorFile[0] == '/' || descriptorFile[0] == '\\');
+  bool absolute =
+      !descriptorFile.empty() && (descriptorFile[0] == '/' || descriptorFile[0] == '\\');
   std::vector<std::string> nameParts = SplitPath(name);
   // The name must end in a file, not in a folder.
   if (nameParts.back().empty() || nameParts.back() == "." || nameParts.back() == "..") return false;

@@ -17,8 +17,8 @@ namespace {
 // Layout runs in 64 bits so that hostile offsets cannot overflow; positions are then kept to
 // the int range.
 int ClampToInt(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int64_t Scale(int64_t value, int pointSize, int layerPointSize) {
@@ -51,8 +51,8 @@ struct GlyphPlace {
 
 // Where one layer puts a character: at the layer's own size, or scaled by
 // pointSize / layer point size.
-GlyphPlace PlaceGlyph(const FontLayer& layer, const CharData& data, uint8_t next, int64_t pen, int y,
-                      int pointSize) {
+GlyphPlace PlaceGlyph(const FontLayer& layer, const CharData& data, uint8_t next, int64_t pen,
+                      int y, int pointSize) {
   int64_t kern = next == 0 ? 0 : int64_t{data.mKerningOffsets[next]} + layer.mSpacing;
   if (layer.mPointSize == 0) {
     return {int64_t{data.mOffsetX} + layer.mOffsetX + pen,
@@ -126,19 +126,23 @@ void ImageFont::BuildActiveLayers() {
   if (!mFontData->mInitialized) return;
   mActiveLayerList.clear();
   mAscent = mAscentPadding = mHeight = mLineSpacingOffset = 0;
-  MemoryImageRegistry* registry = mFontData->mApp ? mFontData->mApp->GetMemoryImageRegistry() : nullptr;
+  MemoryImageRegistry* registry =
+      mFontData->mApp ? mFontData->mApp->GetMemoryImageRegistry() : nullptr;
   for (const auto& owned : mFontData->mFontLayerList) {
     FontLayer* layer = owned.get();
     if (!LayerIsActive(*layer)) continue;
     bool first = mActiveLayerList.empty();
     ActiveFontLayer& active = mActiveLayerList.emplace_back();
-    if (layer->mPointSize == 0 || layer->mPointSize == mPointSize) active.UseLayer(layer);
-    else active.ScaleLayer(layer, mPointSize, registry);
+    if (layer->mPointSize == 0 || layer->mPointSize == mPointSize)
+      active.UseLayer(layer);
+    else
+      active.ScaleLayer(layer, mPointSize, registry);
 
     mAscent = std::max(mAscent, layer->mAscent);
     mHeight = std::max(mHeight, layer->mHeight != 0 ? layer->mHeight : layer->mDefaultHeight);
     if (first || layer->mAscentPadding < mAscentPadding) mAscentPadding = layer->mAscentPadding;
-    if (first || layer->mLineSpacingOffset > mLineSpacingOffset) mLineSpacingOffset = layer->mLineSpacingOffset;
+    if (first || layer->mLineSpacingOffset > mLineSpacingOffset)
+      mLineSpacingOffset = layer->mLineSpacingOffset;
   }
 }
 
@@ -153,8 +157,10 @@ bool ImageFont::LayoutChar(uint8_t c, uint8_t next, int64_t& pen, int y, const C
     int order = static_cast<int>(
         std::clamp<int64_t>(int64_t{layer.mCharData[c].mOrder} + layer.mBaseOrder + 128, 0, 255));
     const Rect& src = active.mScaledCharImageRects[c];
-    RenderCommandQueue::Command command{active.mImage, ClampToInt(place.mX), ClampToInt(place.mY), src,
-                                        layer.mDrawMode, LayerColor(layer, color), nullptr};
+    RenderCommandQueue::Command command{
+        active.mImage, ClampToInt(place.mX), ClampToInt(place.mY),
+        src,           layer.mDrawMode,      LayerColor(layer, color),
+        nullptr};
     // Once the pool is full the text ends there, for drawing and measuring alike.
     if (!queue.Add(order, command)) {
       if (anyLayer) pen = ClampToInt(rightEdge);

@@ -19,8 +19,10 @@ bool RenderCommandQueue::Add(int order, const Command& command) {
   Command* slot = &mPool[mUsed++];
   *slot = command;
   slot->mNext = nullptr;
-  if (mTails[order]) mTails[order]->mNext = slot;
-  else mHeads[order] = slot;
+  if (mTails[order])
+    mTails[order]->mNext = slot;
+  else
+    mHeads[order] = slot;
   mTails[order] = slot;
   return true;
 }
@@ -32,7 +34,8 @@ void RenderCommandQueue::Draw(Graphics& g) const {
       DrawMode oldMode = g.GetDrawMode();
       if (command->mDrawMode != -1) g.SetDrawMode(static_cast<DrawMode>(command->mDrawMode));
       g.SetColor(command->mColor);
-      if (command->mImage) g.DrawImage(command->mImage, command->mX, command->mY, command->mSrcRect);
+      if (command->mImage)
+        g.DrawImage(command->mImage, command->mX, command->mY, command->mSrcRect);
       g.SetDrawMode(oldMode);
     }
   }

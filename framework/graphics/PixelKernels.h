@@ -21,7 +21,6 @@ struct Kernels {
 
   static R AlphaOf(R p) { return V::template Srli32<24>(p); }
   static R ColourOf(R p) { return V::And(p, V::Set32(0x00FFFFFF)); }
-  static R Select(R mask, R a, R b) { return V::Or(V::And(mask, a), V::AndNot(mask, b)); }
   static R Lo16(R v) { return V::UnpackLo8(v, V::Zero()); }
   static R Hi16(R v) { return V::UnpackHi8(v, V::Zero()); }
 
@@ -95,7 +94,7 @@ struct Kernels {
                       V::Set32(static_cast<int>(0xFF000000u)));
     R opaque = V::CmpEq32(sa, V::Set32(255));
     R clear = V::CmpEq32(sa, V::Zero());
-    return Select(opaque, s, Select(clear, d, blended));
+    return V::Select(opaque, s, V::Select(clear, d, blended));
   }
 
   // s.c x w x c'.c / 65536 + d.c x (256 - w) / 256, each term truncated.
@@ -114,7 +113,7 @@ struct Kernels {
     R mixed = V::PackUs16(TintedMix16(Lo16(d), Lo16(s), wl, tint16), TintedMix16(Hi16(d), Hi16(s), wh, tint16));
     // A pixel whose tinted alpha is 0 is skipped: its destination stays whole, alpha included.
     R skip = V::CmpEq32(sa, V::Zero());
-    return Select(skip, d, V::Or(ColourOf(mixed), V::template Slli32<24>(alpha)));
+    return V::Select(skip, d, V::Or(ColourOf(mixed), V::template Slli32<24>(alpha)));
   }
 
   static R ScaleByTint(R s, R tint16) {
@@ -149,22 +148,25 @@ struct Kernels {
     for (; i < n; ++i) dest[i] = PixelMath::Blend(dest[i], src[i], src[i] >> 24);
   }
 
-  // Runs of at least N pixels are skipped or copied whole; anything else goes N pixels at a time
-  // without branching on each pixel, which beats branching on short runs.
+  // Opaque and transparent runs of at least N pixels are copied or skipped whole; everything
+  // else goes N pixels at a time through OpaqueBlend, which handles every class without a branch
+  // per pixel (a block may reach into the next run: the run bytes are valid at any column).
   static void BlendOpaqueRuns(uint32_t* dest, const uint32_t* src, const uint8_t* runs, int n) {
-    constexpr int LONG_RUN = N;
     int i = 0;
     while (i < n) {
       int run = runs[i] < n - i ? runs[i] : n - i;
       uint32_t a = src[i] >> 24;
-      if (run >= LONG_RUN && a == 255) {
+      if (run >= N && a == 255) {
         CopyPixels(dest + i, src + i, run);
         i += run;
-      } else if (run >= LONG_RUN && a == 0) {
+      } else if (run >= N && a == 0) {
         i += run;
       } else if (n - i >= N) {
-        V::Store(dest + i, OpaqueBlend(V::Load(dest + i), V::Load(src + i)));
-        i += N;
+        int end = i + run;
+        do {
+          V::Store(dest + i, OpaqueBlend(V::Load(dest + i), V::Load(src + i)));
+          i += N;
+        } while (i < end && n - i >= N);
       } else {
         for (; i < n; ++i) {
           uint32_t sa = src[i] >> 24;

@@ -36,6 +36,8 @@ struct Sse2 {
     Reg mask = _mm_set_epi16(0, 0, 0, -1, 0, 0, 0, -1);
     return _mm_or_si128(_mm_and_si128(mask, red), _mm_andnot_si128(mask, rest));
   }
+  // a where mask is set, else b.
+  static Reg Select(Reg mask, Reg a, Reg b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
   static Reg CmpEq32(Reg a, Reg b) { return _mm_cmpeq_epi32(a, b); }
   static bool AllTrue(Reg mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
   static Reg UnpackLo8(Reg a, Reg b) { return _mm_unpacklo_epi8(a, b); }

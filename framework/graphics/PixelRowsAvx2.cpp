@@ -34,6 +34,8 @@ struct Avx2 {
   template <int n> static Reg Slli32(Reg v) { return _mm256_slli_epi32(v, n); }
   // The red lanes (0 and 4 of each half) of red, the others of rest.
   static Reg TakeRed(Reg red, Reg rest) { return _mm256_blend_epi16(rest, red, 0x11); }
+  // a where mask is set, else b (masks are whole lanes).
+  static Reg Select(Reg mask, Reg a, Reg b) { return _mm256_blendv_epi8(b, a, mask); }
   static Reg CmpEq32(Reg a, Reg b) { return _mm256_cmpeq_epi32(a, b); }
   static bool AllTrue(Reg mask) { return _mm256_movemask_epi8(mask) == -1; }
   static Reg UnpackLo8(Reg a, Reg b) { return _mm256_unpacklo_epi8(a, b); }

@@ -70,24 +70,23 @@ struct NormalPaint {
     const uint32_t c[3] = {Clamp8(color.mRed), Clamp8(color.mGreen), Clamp8(color.mBlue)};
     opaque = a == 255;
     keep = 256 - a;
-    if (opaque) {
-      value = f->convert[0][c[0]] | f->convert[1][c[1]] | f->convert[2][c[2]];
-      return;
-    }
     for (int ch = 0; ch < 3; ++ch) {
       const uint32_t m = f->mask[ch];
-      value |= ((((c[ch] * a + 128) >> 8) * m + m / 2) >> 8) & m;
+      share[ch] = opaque ? f->convert[ch][c[ch]] : ((((c[ch] * a + 128) >> 8) * m + m / 2) >> 8) & m;
+      value |= share[ch];
     }
   }
   uint32_t operator()(uint32_t d) const {
     if (opaque) return value;
-    uint32_t out = value;
+    uint32_t out = 0;
     for (int ch = 0; ch < 3; ++ch) {
       const uint32_t m = f->mask[ch];
-      out += (((d & m) * keep + m / 2) >> 8) & m;
+      // The two rounded shares can together pass the channel's top: kept from carrying over.
+      out |= std::min(share[ch] + ((((d & m) * keep + m / 2) >> 8) & m), m);
     }
     return out;
   }
+  uint32_t share[3] = {0, 0, 0};
 };
 
 // Adds per-channel amounts through the saturation tables.

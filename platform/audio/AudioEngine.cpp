@@ -5,7 +5,7 @@
 namespace Platform {
 
 AudioEngine::AudioEngine() : mixer_(std::make_unique<Mixer>()) {}
-AudioEngine::~AudioEngine() { output_.reset(); }
+AudioEngine::~AudioEngine() = default;
 
 std::unique_ptr<AudioEngine> AudioEngine::OpenDevice() {
   std::unique_ptr<AudioEngine> engine(new AudioEngine());

@@ -147,12 +147,6 @@ bool Mixer::ModuleIsPlaying(int module) const {
   return it != modules_.end() && it->second->IsPlaying();
 }
 
-double Mixer::ModulePositionSeconds(int module) const {
-  std::lock_guard lock(mutex_);
-  auto it = modules_.find(module);
-  return it == modules_.end() ? 0.0 : it->second->PositionSeconds();
-}
-
 void Mixer::SetMasterGain(double gain) {
   std::lock_guard lock(mutex_);
   masterLevel_ = static_cast<uint16_t>(std::clamp(gain, 0.0, 1.0) * 65535.0);
@@ -203,7 +197,7 @@ void Mixer::Render(int16_t* out, int frames) {
   scratch_.resize(size_t(frames) * 2);
   for (auto& [handle, voice] : voices_)
     if (voice.playing) MixVoice(voice, mix_.data(), frames);
-  for (auto& [handle, module] : modules_) module->MixInto(mix_.data(), frames, MIX_RATE, 1.0f, scratch_.data());
+  for (auto& [handle, module] : modules_) module->MixInto(mix_.data(), frames, MIX_RATE, scratch_.data());
   const float master = masterLevel_ / 65535.0f * 32767.0f;
   for (size_t i = 0; i < mix_.size(); ++i)
     out[i] = static_cast<int16_t>(std::lrint(std::clamp(mix_[i] * master, -32768.0f, 32767.0f)));

@@ -47,7 +47,6 @@ class Mixer {
   void SetModuleLooping(int module, bool looping);
   void SetModuleVolume(int module, int volume);  // 0..256
   bool ModuleIsPlaying(int module) const;
-  double ModulePositionSeconds(int module) const;
 
   // The whole output's gain, 0..1, kept as a 16-bit level like a speaker volume control.
   void SetMasterGain(double gain);

@@ -45,13 +45,11 @@ void ModulePlayer::SetLooping(bool looping) { openmpt_module_set_repeat_count(mo
 
 void ModulePlayer::SetVolume(int volume) { volume_ = std::clamp(volume, 0, 256); }
 
-double ModulePlayer::PositionSeconds() const { return openmpt_module_get_position_seconds(module_); }
-
-void ModulePlayer::MixInto(float* out, int frames, int rate, float gain, float* scratch) {
+void ModulePlayer::MixInto(float* out, int frames, int rate, float* scratch) {
   if (!playing_ || paused_) return;
   const size_t got = openmpt_module_read_interleaved_float_stereo(module_, rate, frames, scratch);
   if (got < static_cast<size_t>(frames)) playing_ = false;  // a non-looping module reached its end
-  const float scale = gain * volume_ / 256.0f;
+  const float scale = volume_ / 256.0f;
   if (scale == 0.0f) return;
   for (size_t i = 0; i < got * 2; ++i) out[i] += scratch[i] * scale;
 }

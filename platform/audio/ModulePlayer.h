@@ -22,10 +22,9 @@ class ModulePlayer {
   void SetLooping(bool looping);    // looping repeats forever; else it ends after one pass
   void SetVolume(int volume);       // 0..256 linear, 256 the module's own level
   bool IsPlaying() const { return playing_; }  // true while paused; false once stopped or ended
-  double PositionSeconds() const;
 
-  // Adds `frames` stereo frames at `rate` into `out`, scaled by gain and volume.
-  void MixInto(float* out, int frames, int rate, float gain, float* scratch);
+  // Adds `frames` stereo frames at `rate` into `out` at the module's volume; `scratch` holds as many.
+  void MixInto(float* out, int frames, int rate, float* scratch);
 
  private:
   explicit ModulePlayer(openmpt_module* module);

@@ -3,6 +3,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import vm from "node:vm";
@@ -116,6 +117,17 @@ test("a known game decodes to its summary", () => {
     ["Score", "4321"], ["Ships sunk", "57"], ["Treasures found", "2"],
   ]);
   assert.deepEqual(eventRows(game).map(([, n]) => Number(n)), [2, 1, 2, 1, 1, 1, 2]);
+});
+
+test("the page decodes the recording text the game itself writes", (t) => {
+  const sample = process.env.SALTMERE_RECORDING_SAMPLE;
+  if (!sample) return t.skip("SALTMERE_RECORDING_SAMPLE names no program");
+  const written = execFileSync(sample, { encoding: "latin1" }).trim();
+  assert.equal(written, knownGame.text(), "the game and this test agree on the text form");
+  const { decodeRecording, summaryRows } = loadDecoder(fillTemplate("x", written));
+  assert.deepEqual(summaryRows(decodeRecording(written)).slice(2),
+                   [["Level reached", "12"], ["Score", "4321"], ["Ships sunk", "57"],
+                    ["Treasures found", "2"]]);
 });
 
 test("the rendered page shows the name and the figures, and offers sending only with an address", () => {

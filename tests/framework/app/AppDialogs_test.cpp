@@ -10,7 +10,7 @@ class DialogApp : public TestApp {
  public:
   Dialog* MakeDialog(int id, bool modal, const std::string&, const std::string&,
                      const std::string&, int) override {
-    return new Dialog(id, modal);
+    return new Dialog(nullptr, nullptr, id, modal, "", "", "", 0);
   }
 };
 

@@ -40,8 +40,10 @@ TEST_F(AppTest, FullScreenThatCannotBeHadFallsBackToAWindow) {
                  Case{"display mode refused", false, true}}) {
     headless->Fail().exclusive = c.exclusive;
     headless->Fail().displayMode = c.displayMode;
+    Platform::SettingsStore stored;  // the player left the game in full screen
+    stored.SetInt("ScreenMode", 1);
+    ASSERT_TRUE(stored.Save());
     TestApp app;
-    app.mIsWindowed = false;
     app.Init();
     EXPECT_TRUE(app.mIsWindowed) << c.what;
     EXPECT_TRUE(app.mFullScreenNotPossible) << c.what;

@@ -100,7 +100,7 @@ TEST_F(AppEvents, ChangedVolumesAreKeptWhileMutedAndComeBackAfter) {
 }
 
 TEST_F(AppEvents, ClosingDuringAModalDialogShutsDownOnceAndSavesOnce) {
-  app.AddDialog(5, new Dialog(5, true));
+  app.AddDialog(5, new Dialog(nullptr, nullptr, 5, true, "", "", "", 0));
   Push(Platform::EventType::CLOSE);
   Push(Platform::EventType::CLOSE);
   app.Events();

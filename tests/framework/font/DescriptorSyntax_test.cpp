@@ -55,7 +55,8 @@ TEST(DescriptorReader, StopsAtTheFirstRejectedCommand) {
 std::string Show(const DataElement& element) {
   if (!element.mIsList) return "[" + static_cast<const SingleDataElement&>(element).mValue + "]";
   std::string text = "(";
-  for (const auto& child : static_cast<const ListDataElement&>(element).mElementVector) text += Show(*child);
+  for (const auto& child : static_cast<const ListDataElement&>(element).mElementVector)
+    text += Show(*child);
   return text + ")";
 }
 
@@ -112,7 +113,8 @@ TEST(DescriptorTokenizer, ReportsMalformedText) {
   }
   ListDataElement list;
   std::string error;
-  EXPECT_TRUE(TokenizeCommand("f " + std::string(kMaxListDepth, '(') + std::string(kMaxListDepth, ')'), list, error));
+  EXPECT_TRUE(TokenizeCommand(
+      "f " + std::string(kMaxListDepth, '(') + std::string(kMaxListDepth, ')'), list, error));
 }
 
 TEST(DescriptorValues, Integers) {
@@ -122,13 +124,25 @@ TEST(DescriptorValues, Integers) {
     int mValue;
   };
   const Case cases[] = {
-      {"0", true, 0},          {"-12", true, -12},       {"0x1F", true, 31},
-      {"0X1f", true, 31},      {"0xabcdef", true, 0xABCDEF},
-      {"2147483647", true, INT_MAX}, {"-2147483648", true, INT_MIN},
-      {"2147483648", false, 0}, {"0x80000000", false, 0}, {"99999999999999999999999", false, 0},
-      {"1.5", false, 0},       {"+5", false, 0},         {"", false, 0},
-      {"-", false, 0},         {"0x", false, 0},         {"-0x5", false, 0},
-      {"12a", false, 0},       {"0xG", false, 0},        {" 1", false, 0},
+      {"0", true, 0},
+      {"-12", true, -12},
+      {"0x1F", true, 31},
+      {"0X1f", true, 31},
+      {"0xabcdef", true, 0xABCDEF},
+      {"2147483647", true, INT_MAX},
+      {"-2147483648", true, INT_MIN},
+      {"2147483648", false, 0},
+      {"0x80000000", false, 0},
+      {"99999999999999999999999", false, 0},
+      {"1.5", false, 0},
+      {"+5", false, 0},
+      {"", false, 0},
+      {"-", false, 0},
+      {"0x", false, 0},
+      {"-0x5", false, 0},
+      {"12a", false, 0},
+      {"0xG", false, 0},
+      {" 1", false, 0},
   };
   for (const Case& c : cases) {
     int value = 0;
@@ -146,10 +160,10 @@ TEST(DescriptorValues, Doubles) {
     double mValue;
   };
   const Case cases[] = {
-      {"1", true, 1},     {"0.5", true, 0.5}, {"-0.25", true, -0.25}, {"+2", true, 2},
-      {".5", true, 0.5},  {"3.", true, 3},    {"1e5", false, 0},      {".", false, 0},
-      {"1.2.3", false, 0}, {"", false, 0},    {"abc", false, 0},      {"-", false, 0},
-      {"+-1", false, 0},  {"0x10", false, 0},
+      {"1", true, 1},      {"0.5", true, 0.5}, {"-0.25", true, -0.25}, {"+2", true, 2},
+      {".5", true, 0.5},   {"3.", true, 3},    {"1e5", false, 0},      {".", false, 0},
+      {"1.2.3", false, 0}, {"", false, 0},     {"abc", false, 0},      {"-", false, 0},
+      {"+-1", false, 0},   {"0x10", false, 0},
   };
   for (const Case& c : cases) {
     double value = 0;
@@ -162,16 +176,18 @@ TEST(DescriptorValues, Doubles) {
 
 TEST(DescriptorValues, UnquotingKeepsDoubledQuotes) {
   const std::pair<const char*, const char*> cases[] = {
-      {"'it''s'", "it's"},   {"\"a\"", "a"},       {"abc", "abc"},
-      {"'a\"b'", "a\"b"},    {"'''", "'"},         {"\"say \"\"hi\"\"\"", "say \"hi\""},
-      {"a'b'", "a'b'"},      {"''", "'"},
+      {"'it''s'", "it's"}, {"\"a\"", "a"}, {"abc", "abc"},
+      {"'a\"b'", "a\"b"},  {"'''", "'"},   {"\"say \"\"hi\"\"\"", "say \"hi\""},
+      {"a'b'", "a'b'"},    {"''", "'"},
   };
   for (auto [text, expected] : cases) EXPECT_EQ(UnquoteValue(text), expected) << text;
 }
 
 TEST(DescriptorValues, ImmediateValuesAreNotNames) {
-  for (const char* text : {"1", "-x", "+", "'q", "\"q"}) EXPECT_TRUE(IsImmediateValue(text)) << text;
-  for (const char* text : {"abc", "_1", "", "(", "#1"}) EXPECT_FALSE(IsImmediateValue(text)) << text;
+  for (const char* text : {"1", "-x", "+", "'q", "\"q"})
+    EXPECT_TRUE(IsImmediateValue(text)) << text;
+  for (const char* text : {"abc", "_1", "", "(", "#1"})
+    EXPECT_FALSE(IsImmediateValue(text)) << text;
 }
 
 }  // namespace

@@ -22,8 +22,12 @@ class FontDataCommands : public ::testing::Test {
     return std::make_unique<ImageFont>(data.release());
   }
 
-  static FontLayer& Layer(FontData& data, const std::string& name) { return *data.mFontLayerMap.at(name); }
-  static FontLayer& Layer(ImageFont& font, const std::string& name) { return Layer(*font.mFontData, name); }
+  static FontLayer& Layer(FontData& data, const std::string& name) {
+    return *data.mFontLayerMap.at(name);
+  }
+  static FontLayer& Layer(ImageFont& font, const std::string& name) {
+    return Layer(*font.mFontData, name);
+  }
 
   TestHost mHost;
 };
@@ -132,10 +136,12 @@ TEST_F(FontDataCommands, ImagesAreFoundBesideTheDescriptorAndLoadedOnce) {
 }
 
 TEST_F(FontDataCommands, ARepeatedLayerNameIsReportedAndLoadingGoesOn) {
-  auto data = LoadText(&mHost, "CreateLayer A; CreateLayer a; CreateLayerFrom A A;\nLayerSetAscent A 5;");
+  auto data =
+      LoadText(&mHost, "CreateLayer A; CreateLayer a; CreateLayerFrom A A;\nLayerSetAscent A 5;");
   EXPECT_TRUE(data->mInitialized);
   EXPECT_EQ(mHost.mMessages.size(), 2u);
-  EXPECT_EQ(mHost.mMessages[0], ErrorText("fonts/test.txt", "Layer Already Exists", 1, " CreateLayer a"));
+  EXPECT_EQ(mHost.mMessages[0],
+            ErrorText("fonts/test.txt", "Layer Already Exists", 1, " CreateLayer a"));
   ASSERT_EQ(data->mFontLayerList.size(), 3u);
   EXPECT_EQ(data->mFontLayerList[0]->mAscent, 5);
   EXPECT_EQ(data->mFontLayerList[1]->mAscent, 0);
@@ -151,7 +157,8 @@ TEST_F(FontDataCommands, ErrorsStopTheLoadWithTheirLineAndCommand) {
   const Case cases[] = {
       {"Frobnicate;", "Unknown Command", 1, "Frobnicate"},
       {"Define;", "Invalid Number of Parameters", 1, "Define"},
-      {"CreateLayer L;\nLayerSetAscent L 1 2;", "Invalid Number of Parameters", 2, "\nLayerSetAscent L 1 2"},
+      {"CreateLayer L;\nLayerSetAscent L 1 2;", "Invalid Number of Parameters", 2,
+       "\nLayerSetAscent L 1 2"},
       {"(a) b;", "Missing Command", 1, "(a) b"},
       {"Define 1A 5;", "Invalid Paramater Type", 1, "Define 1A 5"},
       {"Define 'A' 5;", "Invalid Paramater Type", 1, "Define 'A' 5"},
@@ -160,21 +167,29 @@ TEST_F(FontDataCommands, ErrorsStopTheLoadWithTheirLineAndCommand) {
       {"CreateLayer L; LayerSetCharWidths L Chars (1);", "Unable to Dereference \"Chars\"", 1,
        " LayerSetCharWidths L Chars (1)"},
       {"LayerSetAscent Nope 3;", "Undefined Layer", 1, "LayerSetAscent Nope 3"},
-      {"CreateLayer L;\n\nLayerSetAscent L 1.5;", "Invalid Paramater Type", 3, "\nLayerSetAscent L 1.5"},
-      {"CreateLayer L;LayerSetAscent L 99999999999;", "Invalid Paramater Type", 1, "LayerSetAscent L 99999999999"},
+      {"CreateLayer L;\n\nLayerSetAscent L 1.5;", "Invalid Paramater Type", 3,
+       "\nLayerSetAscent L 1.5"},
+      {"CreateLayer L;LayerSetAscent L 99999999999;", "Invalid Paramater Type", 1,
+       "LayerSetAscent L 99999999999"},
       {"CreateLayer L;LayerSetDrawMode L 2;", "Invalid Paramater Type", 1, "LayerSetDrawMode L 2"},
-      {"CreateLayer L;LayerSetColorMult L (1 1 1);", "Invalid Paramater Type", 1, "LayerSetColorMult L (1 1 1)"},
+      {"CreateLayer L;LayerSetColorMult L (1 1 1);", "Invalid Paramater Type", 1,
+       "LayerSetColorMult L (1 1 1)"},
       {"CreateLayer L;LayerSetOffset L 5;", "Invalid Paramater Type", 1, "LayerSetOffset L 5"},
-      {"Define N 3; CreateLayer L;LayerSetOffset L N;", "Invalid Paramater Type", 1, "LayerSetOffset L N"},
-      {"Define P (1 2);SetDefaultPointSize P;", "Invalid Paramater Type", 1, "SetDefaultPointSize P"},
+      {"Define N 3; CreateLayer L;LayerSetOffset L N;", "Invalid Paramater Type", 1,
+       "LayerSetOffset L N"},
+      {"Define P (1 2);SetDefaultPointSize P;", "Invalid Paramater Type", 1,
+       "SetDefaultPointSize P"},
       {"CreateLayer L;LayerSetCharWidths L ('a' ('b')) (1 2);", "Invalid Paramater Type", 1,
        "LayerSetCharWidths L ('a' ('b')) (1 2)"},
-      {"CreateLayer L;LayerSetCharWidths L ('a' 'b') (1);", "List Size Mismatch", 1, "LayerSetCharWidths L ('a' 'b') (1)"},
+      {"CreateLayer L;LayerSetCharWidths L ('a' 'b') (1);", "List Size Mismatch", 1,
+       "LayerSetCharWidths L ('a' 'b') (1)"},
       {"SetCharMap ('a' 'b') ('c');", "List Size Mismatch", 1, "SetCharMap ('a' 'b') ('c')"},
       {"CreateLayer L;LayerSetImageMap L ('a') ((0 0 1 1));", "Layer image not set", 1,
        "LayerSetImageMap L ('a') ((0 0 1 1))"},
-      {"CreateLayer L;LayerSetImage L missing.png;", "Failed to Load Image", 1, "LayerSetImage L missing.png"},
-      {"CreateLayer L;LayerSetImage L ../../up.png;", "Failed to Load Image", 1, "LayerSetImage L ../../up.png"},
+      {"CreateLayer L;LayerSetImage L missing.png;", "Failed to Load Image", 1,
+       "LayerSetImage L missing.png"},
+      {"CreateLayer L;LayerSetImage L ../../up.png;", "Failed to Load Image", 1,
+       "LayerSetImage L ../../up.png"},
       {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L ('a') ((13 0 4 8));",
        "Image rectangle out of bounds", 1, "LayerSetImageMap L ('a') ((13 0 4 8))"},
       {"CreateLayer L;LayerSetImage L glyphs.png;LayerSetImageMap L ('a') ((0 -1 4 8));",
@@ -193,7 +208,8 @@ TEST_F(FontDataCommands, ErrorsStopTheLoadWithTheirLineAndCommand) {
     host.mImages["fonts/glyphs.png"] = {16, 8, 0xFFFFFFFF};
     auto data = LoadText(&host, std::string(c.mText) + "\nCreateLayer After;");
     EXPECT_FALSE(data->mInitialized) << c.mText;
-    EXPECT_EQ(host.mMessages, std::vector<std::string>{ErrorText("fonts/test.txt", c.mError, c.mLine, c.mCommand)})
+    EXPECT_EQ(host.mMessages,
+              std::vector<std::string>{ErrorText("fonts/test.txt", c.mError, c.mLine, c.mCommand)})
         << c.mText;
     EXPECT_EQ(data->mFontLayerMap.count("AFTER"), 0u) << c.mText;
   }

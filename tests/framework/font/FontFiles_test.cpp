@@ -45,7 +45,10 @@ class FontFiles : public ::testing::Test {
 // three bits wide.
 std::string TinyGif(int width, int height, const std::vector<int>& indices) {
   std::string gif = "GIF89a";
-  auto word = [&gif](int v) { gif += char(v & 0xFF); gif += char(v >> 8); };
+  auto word = [&gif](int v) {
+    gif += char(v & 0xFF);
+    gif += char(v >> 8);
+  };
   word(width);
   word(height);
   gif += "\x80";
@@ -76,12 +79,13 @@ std::string TinyGif(int width, int height, const std::vector<int>& indices) {
 
 TEST_F(FontFiles, ADescriptorOnDiskLoadsItsImageThroughTheImageFiles) {
   Write("glyphs.gif", TinyGif(3, 2, {0, 1, 0, 0, 1, 0}));
-  ImageFont font(static_cast<FontHost*>(nullptr), Write("real.txt",
-                                "CreateLayer Main;\n"
-                                "LayerSetImage Main glyphs.gif;\n"
-                                "LayerSetImageMap Main ('A' 'B') ((0 0 1 2) (1 0 1 2));\n"
-                                "LayerSetCharWidths Main ('A' 'B') (1 1);\n"
-                                "LayerSetAscent Main 2;\n"));
+  ImageFont font(static_cast<FontHost*>(nullptr),
+                 Write("real.txt",
+                       "CreateLayer Main;\n"
+                       "LayerSetImage Main glyphs.gif;\n"
+                       "LayerSetImageMap Main ('A' 'B') ((0 0 1 2) (1 0 1 2));\n"
+                       "LayerSetCharWidths Main ('A' 'B') (1 1);\n"
+                       "LayerSetAscent Main 2;\n"));
   ASSERT_TRUE(font.mFontData->mInitialized);
   EXPECT_EQ(font.StringWidth("ABBA"), 4);
   MemoryImage target;
@@ -99,7 +103,8 @@ TEST_F(FontFiles, ADescriptorOnDiskLoadsItsImageThroughTheImageFiles) {
 }
 
 TEST_F(FontFiles, AMissingImageFileFailsTheLoad) {
-  ImageFont font(static_cast<FontHost*>(nullptr), Write("noimage.txt", "CreateLayer Main; LayerSetImage Main none.png;"));
+  ImageFont font(static_cast<FontHost*>(nullptr),
+                 Write("noimage.txt", "CreateLayer Main; LayerSetImage Main none.png;"));
   EXPECT_FALSE(font.mFontData->mInitialized);
 }
 

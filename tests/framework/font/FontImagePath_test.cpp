@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "framework/font/FontImagePath.h"
+
+#include <gtest/gtest.h>
 
 namespace Zestral {
 namespace {

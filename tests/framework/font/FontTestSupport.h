@@ -51,7 +51,8 @@ class RecordingImage : public Image {
     mWidth = width;
     mHeight = height;
   }
-  void Blt(Image* src, int x, int y, const Rect& srcRect, const Color& color, DrawMode drawMode) override {
+  void Blt(Image* src, int x, int y, const Rect& srcRect, const Color& color,
+           DrawMode drawMode) override {
     mCalls.push_back({src, x, y, srcRect, color, drawMode});
   }
 

@@ -42,7 +42,8 @@ class ImageFontDraw : public ::testing::Test {
   }
 
   // Positions of the blits as (x, y) pairs.
-  static std::vector<std::pair<int, int>> PlacesOf(const std::vector<RecordingImage::BltCall>& calls) {
+  static std::vector<std::pair<int, int>> PlacesOf(
+      const std::vector<RecordingImage::BltCall>& calls) {
     std::vector<std::pair<int, int>> places;
     for (const auto& call : calls) places.emplace_back(call.mX, call.mY);
     return places;
@@ -75,12 +76,31 @@ TEST_F(ImageFontDraw, WidthsOffsetsKerningAndSpacing) {
   const Case cases[] = {
       {"layer offset", "LayerSetOffset Main (1 2);", "AB", {{11, 16}, {16, 16}}, 11},
       {"char offset", "LayerSetCharOffsets Main ('B') ((3 -1));", "AB", {{10, 14}, {18, 13}}, 11},
-      {"kerning", "LayerSetKerningPairs Main ('AB') (-2);", "ABA", {{10, 14}, {13, 14}, {19, 14}}, 14},
-      {"kern only before its pair", "LayerSetKerningPairs Main ('AB') (-2);", "BA", {{10, 14}, {16, 14}}, 11},
-      {"last char has no kern", "LayerSetKerningPairs Main ('AA') (4);", "AA", {{10, 14}, {19, 14}}, 14},
-      {"spacing not after the last", "LayerSetSpacing Main 1;", "ABC", {{10, 14}, {16, 14}, {23, 14}}, 20},
-      {"kern follows the mapped char", "SetCharMap ('a' 'b') ('A' 'B'); LayerSetKerningPairs Main ('AB') (-2);", "ab",
-       {{10, 14}, {13, 14}}, 9},
+      {"kerning",
+       "LayerSetKerningPairs Main ('AB') (-2);",
+       "ABA",
+       {{10, 14}, {13, 14}, {19, 14}},
+       14},
+      {"kern only before its pair",
+       "LayerSetKerningPairs Main ('AB') (-2);",
+       "BA",
+       {{10, 14}, {16, 14}},
+       11},
+      {"last char has no kern",
+       "LayerSetKerningPairs Main ('AA') (4);",
+       "AA",
+       {{10, 14}, {19, 14}},
+       14},
+      {"spacing not after the last",
+       "LayerSetSpacing Main 1;",
+       "ABC",
+       {{10, 14}, {16, 14}, {23, 14}},
+       20},
+      {"kern follows the mapped char",
+       "SetCharMap ('a' 'b') ('A' 'B'); LayerSetKerningPairs Main ('AB') (-2);",
+       "ab",
+       {{10, 14}, {13, 14}},
+       9},
       {"char without a glyph", "", "AxB", {{10, 14}, {15, 14}}, 11},
   };
   for (const Case& c : cases) {
@@ -132,8 +152,8 @@ TEST_F(ImageFontDraw, LayerColoursTintTheTextAndSaturate) {
 }
 
 TEST_F(ImageFontDraw, DrawModesAndTheContextAreRestored) {
-  auto font = MakeFont(
-      "CreateLayerFrom Glow Main; LayerSetDrawMode Glow 1; LayerSetBaseOrder Glow 1;");
+  auto font =
+      MakeFont("CreateLayerFrom Glow Main; LayerSetDrawMode Glow 1; LayerSetBaseOrder Glow 1;");
   RecordingImage target;
   Graphics g(&target);
   g.SetColor(Color(1, 2, 3, 4));
@@ -168,7 +188,8 @@ TEST_F(ImageFontDraw, MetricsComeFromTheActiveLayers) {
 
 TEST_F(ImageFontDraw, PointSizeRangesAndTagsChooseLayers) {
   auto font = MakeFont(
-      "CreateLayerFrom Bold Main; LayerRequireTags Bold ('Bold'); LayerSetCharWidths Bold ('A') (9);"
+      "CreateLayerFrom Bold Main; LayerRequireTags Bold ('Bold'); LayerSetCharWidths Bold ('A') "
+      "(9);"
       "LayerPointRange Main 5 15; LayerExcludeTags Main ('bold'); SetDefaultPointSize 10;");
   EXPECT_EQ(font->GetPointSize(), 10);
   EXPECT_EQ(font->StringWidth("A"), 5);
@@ -188,7 +209,8 @@ TEST_F(ImageFontDraw, PointSizeRangesAndTagsChooseLayers) {
 }
 
 TEST_F(ImageFontDraw, LayersWithAPointSizeAreScaledOnce) {
-  auto font = MakeFont("LayerSetPointSize Main 10; LayerSetOffset Main (1 0); SetDefaultPointSize 20;");
+  auto font =
+      MakeFont("LayerSetPointSize Main 10; LayerSetOffset Main (1 0); SetDefaultPointSize 20;");
   ASSERT_EQ(font->mActiveLayerList.size(), 1u);
   const ActiveFontLayer& active = font->mActiveLayerList[0];
   ASSERT_TRUE(active.mOwnsImage);
@@ -241,7 +263,8 @@ TEST_F(ImageFontDraw, DuplicatesShareTheFontData) {
   EXPECT_EQ(image->mFontData, font->mFontData);
   EXPECT_EQ(font->mFontData->mRefCount, 2);
   EXPECT_TRUE(image->HasTag("X"));
-  EXPECT_NE(image->mActiveLayerList[0].mImage, font->mActiveLayerList[0].mImage) << "scaled images are copied";
+  EXPECT_NE(image->mActiveLayerList[0].mImage, font->mActiveLayerList[0].mImage)
+      << "scaled images are copied";
   EXPECT_EQ(image->mActiveLayerList[0].mImage->GetWidth(), 24);
   font.reset();
   EXPECT_EQ(copy->StringWidth("AB"), 22);
@@ -285,7 +308,8 @@ TEST_F(ImageFontDraw, GlyphsLandInAMemoryImage) {
 // The sanitizer builds check that no arithmetic here overflows.
 TEST_F(ImageFontDraw, ExtremeValuesNeitherOverflowNorCrash) {
   auto font = MakeFont(
-      "LayerSetOffset Main (2147483647 -2147483648); LayerSetCharWidths Main ('A' 'B') (2147483647 -2147483648);"
+      "LayerSetOffset Main (2147483647 -2147483648); LayerSetCharWidths Main ('A' 'B') (2147483647 "
+      "-2147483648);"
       "LayerSetKerningPairs Main ('AA') (127); LayerSetSpacing Main 2147483647;"
       "LayerSetAscent Main -2147483648; LayerSetBaseOrder Main 2147483647;"
       "CreateLayerFrom Big Main; LayerSetPointSize Big 1; SetDefaultPointSize 2147483647;");

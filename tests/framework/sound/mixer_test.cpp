@@ -97,6 +97,20 @@ TEST(Mixer, LoopPointsRepeatOnlyTheirPart) {
   EXPECT_GT(Rms(Render(mixer, 500)), 10000) << "back in the loud half";
 }
 
+TEST(Mixer, UnlockedEditsReachOnlyVoicesStartedAfterwards) {
+  const PcmFormat format{1, 44100, 8};
+  Sample sample(format, SoundTest::Tone(format, 4410));
+  Mixer mixer;
+  const int before = mixer.AddVoice(sample.Frames());
+  std::fill(sample.Lock(), sample.Lock() + sample.ByteSize(), 128);  // 8-bit silence
+  sample.Unlock();
+  const int after = mixer.AddVoice(sample.Frames());
+  mixer.Play(after, false);
+  EXPECT_EQ(Rms(Render(mixer, 2000)), 0.0);
+  mixer.Play(before, false);
+  EXPECT_GT(Rms(Render(mixer, 2000)), 10000);
+}
+
 TEST(Mixer, RefusesBeyondItsVoicesAndEmptySamples) {
   Mixer mixer(2);
   const auto frames = ToneFrames({1, 44100, 16}, 10);

@@ -63,7 +63,10 @@ class SamplerWindow : public ::testing::Test {
     return false;
   }
   std::map<std::string, std::string> Env() {
+    // The suite's own settings (a dummy video driver, the headless backend) must not reach it.
     return {{"DISPLAY", display},
+            {"SDL_VIDEODRIVER", "x11"},
+            {"SALTMERE_HEADLESS", "0"},
             {"SALTMERE_CONFIG_DIR", dir + "/config"},
             {"SALTMERE_USER_DIR", dir + "/user"},
             {"SDL_AUDIODRIVER", "dummy"}};

@@ -1,6 +1,6 @@
 """Composes the game's music module, music/game.it.
 
-The game starts the music at fixed orders (see CUES). A looping section opens
+The game starts the music at fixed orders (see tunes.py). A looping section opens
 at its cue order and continues in its own continuation orders, the last of
 which jumps back to the cue; a jingle plays once and rests in a silent pattern
 that jumps to itself. No section ever falls through into another one.
@@ -12,7 +12,6 @@ import sys
 from itmodule import Module, Pattern, NOTE_CUT, effect
 from instruments import all_instruments
 import tunes
-
 from tunes import LEAD, HARMONY, BASS, CHORD1, CHORD2, CHORD3, DRUM, SNARE, SHAKER
 
 FX_SPEED, FX_TEMPO = 9, 10  # timing and jump commands live on their own channels
@@ -36,7 +35,7 @@ class Rng:
 
 
 METERS = {
-    # rows per bar, rows per beat, beat rows that carry the chord strums
+    # rows per bar and per beat, the rows of the chord strums, the bass notes (row, degree above the root)
     '4/4': dict(bar=16, beat=4, strums=(4, 12), bass=((0, 0), (8, 4))),
     '6/8': dict(bar=12, beat=6, strums=(2, 4, 8, 10), bass=((0, 0), (6, 4))),
     '3/4': dict(bar=12, beat=4, strums=(4, 8), bass=((0, 0),)),
@@ -316,7 +315,7 @@ def build(mix_volume):
     spare = iter(range(tunes.FIRST_SPARE_ORDER, 255))
     for cue, tune in tunes.LOOPS.items():
         patterns = tune_patterns(tune, samples)
-        orders = [cue] + [o if o is not None else next(spare) for o in tune.continuation]
+        orders = [cue] + tune.continuation
         orders += [next(spare) for _ in range(len(patterns) - len(orders))]
         for i, (order, p) in enumerate(zip(orders, patterns)):
             set_timing(p, tune.speed, tune.tempo)

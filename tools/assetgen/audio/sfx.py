@@ -59,13 +59,6 @@ def fade_out(x, seconds=0.02):
     return x
 
 
-def delay_mix(x, seconds, gain):
-    n = int(seconds * SR)
-    out = np.concatenate([x, np.zeros(n)])
-    out[n:] += gain * x
-    return out
-
-
 def echo(x, taps=((0.043, 0.35), (0.071, 0.25), (0.113, 0.18), (0.167, 0.12))):
     """A few early reflections: a touch of space without a reverb unit."""
     out = np.concatenate([x, np.zeros(int(0.2 * SR))])
