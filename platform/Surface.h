@@ -28,7 +28,6 @@ class Surface {
   bool IsLocked() const { return mLocked; }
 
   void SetColorKey(uint32_t key) { mColorKey = key; }
-  void ClearColorKey() { mColorKey.reset(); }
   std::optional<uint32_t> ColorKey() const { return mColorKey; }
 
   // Copies width x height pixels from (srcX, srcY) of source to (x, y); with useSourceKey the

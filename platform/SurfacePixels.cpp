@@ -29,19 +29,30 @@ bool ReadSurfacePixels(const Surface& surface, std::vector<uint32_t>& pixels) {
   const uint8_t* base = surface.Pixels();
   if (!base || surface.IsLocked() || (f.bitsPerPixel != 16 && f.bitsPerPixel != 32)) return false;
   pixels.resize(static_cast<size_t>(surface.Width()) * surface.Height());
+  // 16 bits: one table lookup a pixel.
+  std::vector<uint32_t> table;
+  if (f.bitsPerPixel == 16) {
+    table.resize(65536);
+    for (uint32_t p = 0; p < 65536; ++p) {
+      table[p] = 0xFF000000u | (Widen(p, f.blueMask) << 16) | (Widen(p, f.greenMask) << 8) | Widen(p, f.redMask);
+    }
+  }
+  const bool xrgb = f == PixelFormat::Xrgb8888();
   for (int y = 0; y < surface.Height(); ++y) {
     const uint8_t* row = base + static_cast<size_t>(y) * surface.Pitch();
+    uint32_t* out = pixels.data() + static_cast<size_t>(y) * surface.Width();
     for (int x = 0; x < surface.Width(); ++x) {
-      uint32_t p = 0;
       if (f.bitsPerPixel == 16) {
         uint16_t v;
         std::memcpy(&v, row + x * 2, 2);
-        p = v;
-      } else {
-        std::memcpy(&p, row + x * 4, 4);
+        out[x] = table[v];
+        continue;
       }
-      pixels[static_cast<size_t>(y) * surface.Width() + x] =
-          0xFF000000u | (Widen(p, f.blueMask) << 16) | (Widen(p, f.greenMask) << 8) | Widen(p, f.redMask);
+      uint32_t p;
+      std::memcpy(&p, row + x * 4, 4);
+      out[x] = xrgb ? 0xFF000000u | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF)
+                    : 0xFF000000u | (Widen(p, f.blueMask) << 16) | (Widen(p, f.greenMask) << 8) |
+                          Widen(p, f.redMask);
     }
   }
   return true;

@@ -12,7 +12,6 @@
 #include "framework/app/AppStats.h"
 #include "framework/app/CursorKind.h"
 #include "framework/font/FontHost.h"
-#include "framework/graphics/Color.h"
 #include "framework/graphics/MemoryImageRegistry.h"
 #include "framework/graphics/Rect.h"
 #include "framework/widgets/ButtonListener.h"

@@ -17,8 +17,9 @@ bool NativeFormat::Set(const Platform::PixelFormat& format) {
   const uint32_t masks[3] = {format.redMask, format.greenMask, format.blueMask};
   if (format.bitsPerPixel != 16 && format.bitsPerPixel != 32) return false;
   for (uint32_t m : masks) {
-    // Channels wider than 8 bits would overflow the 32-bit channel arithmetic of the routines.
-    if (!Contiguous(m) || std::popcount(m) > 8) return false;
+    // Channels wider than 8 bits, or in the top byte, would overflow the routines' 32-bit
+    // channel arithmetic.
+    if (!Contiguous(m) || std::popcount(m) > 8 || m > 0xFFFFFF) return false;
   }
   bitsPerPixel = format.bitsPerPixel;
   for (int c = 0; c < 3; ++c) {

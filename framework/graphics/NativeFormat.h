@@ -32,7 +32,6 @@ struct NativeFormat {
   }
   uint32_t Channel(uint32_t native, int c) const { return (native & mask[c]) >> shift[c]; }
   uint8_t Decode(uint32_t native, int c) const { return decode[c][Channel(native, c)]; }
-  uint32_t ColorMask() const { return mask[0] | mask[1] | mask[2]; }
 };
 
 }  // namespace Zestral

@@ -43,9 +43,10 @@ struct Kernels {
     return V::TakeRed(sep, sum);
   }
 
-  // BlendAlpha and BlendWeight per pixel. The weight's division runs in single precision: for
-  // numerators up to 65025 and divisors up to 255 the truncated quotient is exact (a test checks
-  // every pair). A zero source alpha gives weight 0, which keeps the destination's colour.
+  // BlendAlpha and BlendWeight per pixel. The weight sa x 255 / A is at most 255 (A >= sa), and
+  // when it is not a whole number it lies at least 1/255 below the next one, so a reciprocal good
+  // to about 22 bits, nudged up by 2^-12, truncates to the exact quotient (a test checks every
+  // pair). A zero source alpha gives weight 0, which keeps the destination's colour.
   static void Weights(R sa, R da, R& alpha, R& weight) {
     alpha = V::Add32(da, Div255(V::Mullo16(V::Sub32(V::Set32(255), da), sa)));
     R divisor = V::Or(alpha, V::CmpEq32(alpha, V::Zero()));

@@ -1,10 +1,22 @@
-// The AVX2 build of the row kernels: eight pixels per register. Compiled for AVX2 whatever the
-// build's baseline, and only used after the processor has been asked.
-#pragma GCC target("avx2")
+// The AVX2 build of the row kernels: eight pixels per register. Only this file's own code is
+// compiled for AVX2 (shared headers come first, outside the target region, so no inline
+// function of theirs is built for AVX2), and it is used only after the processor has been asked.
 #include <immintrin.h>
 
-#include "framework/graphics/PixelKernels.h"
+#include <cstdint>
+#include <cstring>
+
+#include "framework/graphics/PixelMath.h"
 #include "framework/graphics/PixelRows.h"
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
+#include "framework/graphics/PixelKernels.h"
 
 namespace Zestral::PixelRows {
 namespace {
@@ -44,8 +56,12 @@ struct Avx2 {
   static Reg UnpackHi32(Reg a, Reg b) { return _mm256_unpackhi_epi32(a, b); }
   static Reg PackUs16(Reg a, Reg b) { return _mm256_packus_epi16(a, b); }
   static Reg AddsU8(Reg a, Reg b) { return _mm256_adds_epu8(a, b); }
+  // trunc(num / den) for whole numbers with a quotient of at most 255 (see Weights).
   static Reg DivTrunc(Reg num, Reg den) {
-    return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(num), _mm256_cvtepi32_ps(den)));
+    __m256 d = _mm256_cvtepi32_ps(den), r = _mm256_rcp_ps(d);
+    r = _mm256_mul_ps(r, _mm256_sub_ps(_mm256_set1_ps(2.0f), _mm256_mul_ps(d, r)));  // one Newton step
+    __m256 q = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(num), r), _mm256_set1_ps(1.0f / 4096));
+    return _mm256_cvttps_epi32(q);
   }
 };
 
@@ -55,6 +71,15 @@ const KernelSet kAvx2 = {"avx2",         K::BlendRow,     K::BlendOpaqueRuns, K:
                          K::AddRow,      K::AddTintedRow, K::FillBlendRow,    K::FillRow};
 
 }  // namespace
+}  // namespace Zestral::PixelRows
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+namespace Zestral::PixelRows {
 
 const KernelSet* Avx2Kernels() { return __builtin_cpu_supports("avx2") ? &kAvx2 : nullptr; }
 

@@ -81,8 +81,9 @@ struct NormalPaint {
     uint32_t out = 0;
     for (int ch = 0; ch < 3; ++ch) {
       const uint32_t m = f->mask[ch];
-      // The two rounded shares can together pass the channel's top: kept from carrying over.
-      out |= std::min(share[ch] + ((((d & m) * keep + m / 2) >> 8) & m), m);
+      // The two rounded shares never add up past the channel's top (true of every width up
+      // to 8 bits, all alphas and values), so nothing carries into the next channel.
+      out |= share[ch] + ((((d & m) * keep + m / 2) >> 8) & m);
     }
     return out;
   }
@@ -113,6 +114,17 @@ AddPaint AdditiveFillPaint(const NativeFormat& f, const Color& color) {
 template <typename T, typename Paint>
 void FillWith(const View& view, const Rect& rect, const Paint& paint) {
   ForEachInRect<T>(view, rect, [&](T& p) { p = static_cast<T>(paint(p)); });
+}
+
+// An opaque fill writes one value: whole rows at a time.
+template <typename T>
+void FillWith(const View& view, const Rect& rect, const NormalPaint& paint) {
+  if (!paint.opaque) {
+    ForEachInRect<T>(view, rect, [&](T& p) { p = static_cast<T>(paint(p)); });
+    return;
+  }
+  const Rect r = rect.Intersection(Rect(0, 0, view.width, view.height));
+  for (int y = r.mY; y < r.mY + r.mHeight; ++y) std::fill_n(Row<T>(view, y) + r.mX, r.mWidth, static_cast<T>(paint.value));
 }
 
 template <typename T, typename Paint>

@@ -17,7 +17,8 @@ namespace Zestral {
 // Undo steps: the state before an edit is kept for Ctrl+Z when the edit cuts, pastes, deletes
 // or replaces a selection, or when it is a single-character edit (typing, Backspace, Delete)
 // that does not continue the previous one at the same place. A run of typing and erasing at the
-// caret is thus undone as a whole; moving the caret, undoing or a refused edit ends the run.
+// caret is thus undone as a whole; moving the caret or undoing ends the run. A refused edit
+// leaves everything, the undo state included, as it was.
 class EditWidget : public Widget {
  public:
   EditWidget(int id, EditListener* listener);

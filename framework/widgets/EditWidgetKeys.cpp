@@ -169,7 +169,6 @@ void EditWidget::Settle(EditKind kind, const std::string& oldText, int oldCursor
     mString = oldText;
     mCursorPos = oldCursor;
     mHilitePos = oldHilite;
-    mLastModifyIdx = -1;
     ScrollToCaret(false);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "framework/app/ZestralApp.h"
 #include "framework/widgets/WidgetManager.h"
+#include "platform/VirtualKeys.h"
 
 namespace Zestral {
 

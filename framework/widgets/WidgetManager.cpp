@@ -8,6 +8,7 @@
 #include "framework/widgets/CursorWidget.h"
 #include "framework/widgets/Widget.h"
 #include "platform/Clock.h"
+#include "platform/VirtualKeys.h"
 
 namespace Zestral {
 

@@ -3,7 +3,6 @@
 #include <list>
 #include <memory>
 
-#include "platform/VirtualKeys.h"
 
 namespace Zestral {
 

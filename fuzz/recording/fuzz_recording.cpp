@@ -1,5 +1,6 @@
-// Any text as a recording: reading never fails or runs away, and a clean text reads back to
-// itself.
+// Any text as a recording: reading never fails or runs away, and the stream of a clean text
+// survives writing and reading again. (The text itself need not: the last character's unused
+// high bits and the case of the count's digits are not kept.)
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,9 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (stream.BitCount() > 6 * size) std::abort();
   if (clean && size > 3) {
     std::string again = Saltmere::RecordingToText(stream);
-    // Lowercase count digits are read but written uppercase; compare the decoded streams.
-    if (Saltmere::RecordingFromText(again).Bytes() != stream.Bytes()) std::abort();
-    if (again.substr(8) != text.substr(8)) std::abort();
+    Zestral::Buffer back = Saltmere::RecordingFromText(again);
+    if (back.Bytes() != stream.Bytes() || back.BitCount() != stream.BitCount()) std::abort();
   }
   return 0;
 }

@@ -77,7 +77,9 @@ void Board::PlayerStep() {
   if (mUpdateCount % 2 != 0) return;
   if (mUpdateCount % 4 == 0) mPlayerSmoke.Tick();
 
-  if (mLifeLost && !BlockingEffectRunning()) {
+  // The new ship also waits for cannonballs still in flight: the respawn leaves the shooting
+  // states, and a ball left in the list would hang in the air until the next volley.
+  if (mLifeLost && !BlockingEffectRunning() && mCannonballs.empty()) {
     if (mLives >= 1) {
       mLifeLost = false;
       bool won = mEnemies.empty() || (mEnemies.size() == 1 && mEnemies[0].kind == SEA_MONSTER);

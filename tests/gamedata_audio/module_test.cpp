@@ -28,7 +28,7 @@ const std::map<int, Kind> kCues = {
     {32, Kind::Mood},  {33, Kind::Mood},   {34, Kind::Mood},
 };
 
-constexpr int kRate = 22050;
+constexpr int kRate = 11025;  // enough to follow the orders and the level
 constexpr double kMinute = 60;
 constexpr float kSilence = 1e-3f;
 
@@ -71,7 +71,13 @@ class MusicModule : public ::testing::Test {
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     mod_ = new openmpt::module(bytes);
     mod_->set_repeat_count(-1);  // the game loops its music for ever
-    for (const auto& [cue, kind] : kCues) runs_[cue] = PlayFrom(*mod_, cue);
+  }
+  // A minute from every cue, rendered once per test program on first use.
+  static const std::map<int, Playback>& Runs() {
+    if (runs_.empty()) {
+      for (const auto& [cue, kind] : kCues) runs_[cue] = PlayFrom(*mod_, cue);
+    }
+    return runs_;
   }
   static void TearDownTestSuite() {
     delete mod_;
@@ -95,7 +101,7 @@ TEST_F(MusicModule, IsAnImpulseTrackerModuleHoldingEveryCueOrder) {
 
 TEST_F(MusicModule, EverySectionPlaysAMinuteWithoutEnteringAnother) {
   std::map<int, int> owner;  // order -> the cue whose section played it
-  for (const auto& [cue, run] : runs_) {
+  for (const auto& [cue, run] : Runs()) {
     EXPECT_GE(run.seconds, kMinute) << "order " << cue << " came to an end";
     for (int order : run.orders) {
       EXPECT_TRUE(order == cue || !kCues.count(order))
@@ -110,7 +116,7 @@ TEST_F(MusicModule, EverySectionPlaysAMinuteWithoutEnteringAnother) {
 TEST_F(MusicModule, MoodsKeepPlayingWithLoopsOfTwentySecondsOrMore) {
   for (const auto& [cue, kind] : kCues) {
     if (kind != Kind::Mood) continue;
-    const Playback& run = runs_.at(cue);
+    const Playback& run = Runs().at(cue);
     EXPECT_GT(run.lastSound, kMinute - 1) << "order " << cue << " fell silent";
     EXPECT_TRUE(run.firstReturn < 0 || run.firstReturn >= 20)
         << "order " << cue << " loops after " << run.firstReturn << " s";
@@ -120,7 +126,7 @@ TEST_F(MusicModule, MoodsKeepPlayingWithLoopsOfTwentySecondsOrMore) {
 TEST_F(MusicModule, JinglesPlayOnceAndRest) {
   for (const auto& [cue, kind] : kCues) {
     if (kind != Kind::Jingle) continue;
-    const Playback& run = runs_.at(cue);
+    const Playback& run = Runs().at(cue);
     EXPECT_GT(run.lastSound, 1.0) << "order " << cue << " is too short to hear";
     EXPECT_LT(run.lastSound, 10.0) << "order " << cue << " does not fall silent";
   }
@@ -128,7 +134,7 @@ TEST_F(MusicModule, JinglesPlayOnceAndRest) {
 
 TEST_F(MusicModule, MixIsLoudWithoutClipping) {
   double loudest = 0;
-  for (const auto& [cue, run] : runs_) {
+  for (const auto& [cue, run] : Runs()) {
     EXPECT_LE(run.peak, 1.0) << "order " << cue << " clips";
     loudest = std::max(loudest, run.peak);
   }

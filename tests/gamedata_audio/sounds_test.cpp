@@ -17,32 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SoundEntry {
-  const char* name;
-  double lipSyncSeconds;  // 0 for effects; phrases last as long as their mouth sequence
-};
-
-// The game's sound table, in id order.
-constexpr std::array<SoundEntry, 23> kSounds{{
-    {"click", 0}, {"moveevil", 0}, {"movegood", 0}, {"boom", 0}, {"explode", 0},
-    {"explode2", 0}, {"bonusdig", 0}, {"bonusgraves", 0}, {"whirlout", 0}, {"whirlin", 0},
-    {"sink", 0}, {"reappear", 0}, {"bonusship", 0}, {"monster", 0},
-    {"talkdavyjoneslocker", 2.21}, {"talkwelcometosaltmere", 1.80}, {"talkarrmatey", 1.10},
-    {"talkwalktheplank", 1.50}, {"talklandlubber", 1.78}, {"talkhoistsail", 1.94},
-    {"talkallhands", 1.42}, {"talkayeaye", 1.09}, {"bonuslose", 0},
-}};
-
-// The loader's forms, in the order it tries them.
-constexpr std::array<const char*, 4> kForms{".wav", ".mp3", ".ogg", ".au"};
-
-fs::path SoundPath(const std::string& name) {
-  for (const char* ext : kForms) {
-    fs::path p = GameDataDir() / "sounds" / (name + ext);
-    if (fs::exists(p)) return p;
-  }
-  return {};
-}
-
 std::vector<unsigned char> ReadBytes(const fs::path& path, std::size_t count) {
   std::ifstream in(path, std::ios::binary);
   std::vector<unsigned char> bytes(count);
@@ -101,7 +75,7 @@ TEST(ShippedSounds, EveryNameIsShippedInExactlyOneLoadableForm) {
   int waves = 0, sun = 0, vorbis = 0;
   for (const SoundEntry& s : kSounds) {
     int forms = 0;
-    for (const char* ext : kForms) forms += fs::exists(GameDataDir() / "sounds" / (std::string(s.name) + ext));
+    for (const char* ext : kSoundForms) forms += fs::exists(GameDataDir() / "sounds" / (std::string(s.name) + ext));
     // A second form would be shadowed by the first one the loader tries.
     EXPECT_EQ(forms, 1) << s.name;
     std::string ext = SoundPath(s.name).extension();

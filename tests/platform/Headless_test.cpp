@@ -99,9 +99,9 @@ TEST_F(HeadlessTest, PngReadingRefusesDamagedFiles) {
 }
 
 TEST_F(HeadlessTest, SystemRequestsAreRecorded) {
-  mBackend->ShowMessageBox("FATAL ERROR", "text", MessageBoxIcon::ERROR);
+  mBackend->ShowMessageBox("Notice", "recorded by the headless backend", MessageBoxIcon::ERROR);
   ASSERT_EQ(mBackend->MessageBoxes().size(), 1u);
-  EXPECT_EQ(mBackend->MessageBoxes()[0].title, "FATAL ERROR");
+  EXPECT_EQ(mBackend->MessageBoxes()[0].title, "Notice");
   EXPECT_TRUE(mBackend->OpenUrl("http://example.invalid/"));
   mBackend->SetOpenUrlResult(false);
   EXPECT_FALSE(mBackend->OpenUrl("http://example.invalid/2"));

@@ -147,5 +147,26 @@ TEST_F(MainLoop, CloseRequestedEndsTheLoopThroughShutdown) {
   EXPECT_EQ(app.shutdowns, 1);
 }
 
+TEST_F(AppTest, WhileLoadingRunsDrawsAreSpacedSoTheLoaderGetsTime) {
+  TestApp app;
+  app.Init();
+  CountingWidget widget;
+  widget.onUpdate = [&] { widget.MarkDirty(); };
+  app.mWidgetManager->AddWidget(&widget);
+  app.mLoadingThreadStarted = true;  // started, not completed
+  std::vector<uint32_t> shownAt;
+  int presents = headless->PresentCount();
+  uint32_t end = Platform::TickCount() + 1000;
+  while (static_cast<int32_t>(Platform::TickCount() - end) < 0) {
+    app.RunFrame();
+    if (headless->PresentCount() != presents) {
+      presents = headless->PresentCount();
+      shownAt.push_back(Platform::TickCount());
+    }
+  }
+  ASSERT_GE(shownAt.size(), 10u);
+  for (size_t i = 1; i < shownAt.size(); ++i) EXPECT_GE(shownAt[i] - shownAt[i - 1], 50u);
+}
+
 }  // namespace
 }  // namespace Zestral::testing

@@ -15,7 +15,7 @@ namespace Zestral::FontTest {
 // one opaque colour so that glyph pixels can be recognised.
 class TestHost : public FontHost {
  public:
-  struct ImageSpec {
+  struct FakeImage {
     int mWidth, mHeight;
     uint32_t mPixel;
   };
@@ -31,7 +31,7 @@ class TestHost : public FontHost {
     return image;
   }
 
-  std::map<std::string, ImageSpec> mImages;
+  std::map<std::string, FakeImage> mImages;
   std::vector<std::string> mMessages;
   std::vector<std::string> mLoadedPaths;
 };

@@ -235,6 +235,13 @@ TEST_F(ImageFontDraw, LayersWithAPointSizeAreScaledOnce) {
   EXPECT_EQ(font->mActiveLayerList[0].mScaledCharImageRects[uint8_t('B')], Rect(6, 0, 6, 12));
 }
 
+TEST_F(ImageFontDraw, AScaleTooLargeToDrawStillMeasures) {
+  auto font = MakeFont("LayerSetPointSize Main 1; SetDefaultPointSize 1000;");
+  EXPECT_EQ(font->StringWidth("AB"), 11000);
+  EXPECT_EQ(font->mActiveLayerList[0].mImage->GetWidth(), 0);
+  EXPECT_TRUE(Draw(*font, "AB").empty());
+}
+
 TEST_F(ImageFontDraw, TheCommandPoolBoundsDrawingAndMeasuring) {
   auto font = MakeFont("CreateLayerFrom Second Main;");
   std::string text(3000, 'A');

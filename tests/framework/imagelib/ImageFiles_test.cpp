@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -118,7 +119,10 @@ class ImageFrontEnd : public ::testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() / ("saltmere-imagelib-" + std::to_string(::getpid()));
     fs::create_directories(dir / "images");
+    fs::create_directories(dir / "data");
     setenv("SALTMERE_USER_DIR", dir.c_str(), 1);
+    // An empty data folder, so the game's own images cannot stand in for missing test files.
+    setenv("SALTMERE_DATA_DIR", (dir / "data").c_str(), 1);
   }
   void TearDown() override { fs::remove_all(dir); }
   void Put(const std::string& fixture, const std::string& as) {

@@ -71,6 +71,10 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardSoundAndEveryTurnEnds) {
     host.levelComplete = host.gameOver = false;
     Platform::srand(static_cast<uint32_t>(1000 + games));
     MakeBoard();
+    if (games % 2 == 1) {  // every other game starts on a later level, where all kinds sail
+      board->mLevel = (games * 7) % 60;
+      board->StartNextLevel();
+    }
     ++games;
     while (!host.gameOver && turns < TURNS) {
       if (host.levelComplete) {

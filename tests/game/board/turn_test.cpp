@@ -160,6 +160,19 @@ TEST_F(TurnTest, BuccaneerShotHitsThePlayer) {
   EXPECT_EQ(board->mScore, 0);
 }
 
+TEST_F(TurnTest, NewShipWaitsForCannonballsStillInFlight) {
+  // One buccaneer hits the player early; the other's long shot is still flying when the
+  // explosion ends. The ball must land before the respawn leaves the shooting state.
+  Player(2, 4);
+  Enemy(BUCCANEER, 2, 2, 4);
+  Enemy(BUCCANEER, 8, 2, 4);
+  board->mState = ENEMIES_SAILING;
+  Settle();
+  EXPECT_EQ(board->mLives, 2);
+  EXPECT_TRUE(board->mCannonballs.empty());
+  EXPECT_EQ(board->mState, RESPAWN_BLINK);
+}
+
 struct ScoreCase {
   int start, points;
   bool extraLife;

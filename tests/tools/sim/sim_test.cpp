@@ -81,6 +81,19 @@ std::vector<std::string> Scripts() {
 INSTANTIATE_TEST_SUITE_P(All, SimScripts, ::testing::ValuesIn(Scripts()),
                          [](const auto& info) { return fs::path(info.param).stem().string(); });
 
+TEST(SimDemo, TheReadmesDemonstrationRuns) {
+  const fs::path dir = fs::temp_directory_path() / "saltmere-sim-demo";
+  fs::create_directories(dir);
+  setenv("SALTMERE_USER_DIR", dir.c_str(), 1);
+  std::ifstream file(fs::path(SALTMERE_SOURCE_DIR) / "tools" / "sim" / "demo.sim");
+  std::stringstream text;
+  text << file.rdbuf();
+  Outcome o = RunScript(text.str());
+  fs::remove_all(dir);
+  EXPECT_EQ(o.status, 0) << o.errors;
+  EXPECT_EQ(o.dumps.size(), 5u);
+}
+
 TEST(SimErrors, BadLinesStopWithStatusTwoNamingTheLine) {
   const char* cases[] = {
       "frobnicate\n",     "board\nenemy dragon 1 1\n", "board\nisland 11 0\n",

@@ -16,11 +16,13 @@ from speech import PHRASES
 
 def model_dir():
     """The US English model, installed beside the recogniser under share/."""
-    prefix = os.path.dirname(os.path.dirname(shutil.which('pocketsphinx_continuous')))
+    program = shutil.which('pocketsphinx_continuous')
+    if program is None:
+        sys.exit('recognise.py: pocketsphinx_continuous not found (scripts/install-deps.sh --assets)')
+    prefix = os.path.dirname(os.path.dirname(program))
     return os.path.join(prefix, 'share', 'pocketsphinx', 'model', 'en-us')
 
 
-MODEL = model_dir()
 WORDS = {  # words of the phrases that the stock dictionary lacks
     'saltmere': 'S AO L T M IH R',
     'arr': 'AA R',
@@ -34,19 +36,20 @@ WRITTEN = {
 }
 
 
-def decode(wav, work, *model_args):
+def decode(wav, work, model, *model_args):
     pcm = os.path.join(work, 'in16k.wav')
     subprocess.run(['sox', wav, '-r', '16000', '-b', '16', '-c', '1', pcm, 'pad', '0.3', '0.3'],
                    check=True)  # the recogniser wants a little silence around speech
-    out = subprocess.run(['pocketsphinx_continuous', '-infile', pcm, '-hmm', f'{MODEL}/en-us',
+    out = subprocess.run(['pocketsphinx_continuous', '-infile', pcm, '-hmm', f'{model}/en-us',
                           '-dict', os.path.join(work, 'words.dic'), *model_args],
                          capture_output=True, text=True)
     return out.stdout.strip()
 
 
 def main(sounds):
+    model = model_dir()
     with tempfile.TemporaryDirectory() as work:
-        with open(os.path.join(work, 'words.dic'), 'w') as dic, open(f'{MODEL}/cmudict-en-us.dict') as stock:
+        with open(os.path.join(work, 'words.dic'), 'w') as dic, open(f'{model}/cmudict-en-us.dict') as stock:
             dic.write(stock.read())
             dic.writelines(f'{w} {p}\n' for w, p in WORDS.items())
         with open(os.path.join(work, 'talk.gram'), 'w') as gram:
@@ -58,8 +61,8 @@ def main(sounds):
             source = next(os.path.join(sounds, f) for f in os.listdir(sounds)
                           if os.path.splitext(f)[0] == name)
             subprocess.run(['sox', source, wav], check=True)
-            picked = decode(wav, work, '-jsgf', os.path.join(work, 'talk.gram'))
-            heard = decode(wav, work, '-lm', f'{MODEL}/en-us.lm.bin')
+            picked = decode(wav, work, model, '-jsgf', os.path.join(work, 'talk.gram'))
+            heard = decode(wav, work, model, '-lm', f'{model}/en-us.lm.bin')
             right += picked == WRITTEN[name]
             print(f'{name}: picked "{picked}" ({"right" if picked == WRITTEN[name] else "WRONG"}),'
                   f' heard freely "{heard}"')

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-VOICE = 'en-us+m3'
+VOICE = 'en-us+croak'  # a rough-throated variant: gruff, yet the best understood of those tried
 PITCH = 30
 BASE_SPEED = 150
 
