@@ -43,6 +43,7 @@ function(saltmere_fuzzer name source)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  add_dependencies(fuzzers ${name})
 endfunction()
 
 # saltmere_benchmark(NAME SOURCES... LIBS l...): a Google Benchmark program.

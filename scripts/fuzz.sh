@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 secs=${1:-30}
 cmake -S . -B build-fuzz -G Ninja -DSALTMERE_FUZZ=ON -DSALTMERE_SANITIZE=ON -DSALTMERE_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz --parallel "$(nproc)"
+cmake --build build-fuzz --parallel "$(nproc)" --target fuzzers
 shopt -s nullglob
 for f in build-fuzz/bin/fuzz_*; do
   name=$(basename "$f")

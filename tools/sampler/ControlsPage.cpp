@@ -108,13 +108,18 @@ void ControlsPage::MakeControls() {
 void ControlsPage::AttachedToManager(WidgetManager* manager) {
   Widget::AttachedToManager(manager);
   for (Widget* control : mControls) manager->AddWidget(control);
-  manager->SetFocus(mNameEdit.get());
+  manager->SetFocus(this);
 }
 
 void ControlsPage::DetachedFromManager(WidgetManager* manager) {
   mApp->CloseDialog(DIALOG_ID);
   for (Widget* control : mControls) manager->RemoveWidget(control);
   Widget::DetachedFromManager(manager);
+}
+
+void ControlsPage::KeyDown(int key) {
+  Widget::KeyDown(key);
+  if (mOnKey) mOnKey(key);
 }
 
 void ControlsPage::Draw(Graphics* g) {
@@ -137,7 +142,7 @@ void ControlsPage::Draw(Graphics* g) {
   g->SetColor(Color(150, 200, 255));
   g->DrawString(mStatus, 20, 440);
   g->SetColor(LABEL);
-  g->DrawString("F2: back to the first page.   Esc: quit.", 20, 465);
+  g->DrawString("Click the background, then F2: back to the first page.   Esc: quit.", 20, 465);
 }
 
 void ControlsPage::DrawSamples(Graphics* g) {

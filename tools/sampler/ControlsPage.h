@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,12 +39,17 @@ class ControlsPage : public Widget,
 
   void AttachedToManager(WidgetManager* manager) override;
   void DetachedFromManager(WidgetManager* manager) override;
+  // Clicking the page's background takes the keys back from the edit field.
+  bool AcceptsFocus() override { return true; }
+  void KeyDown(int key) override;
   void Draw(Graphics* g) override;
 
   void ButtonClicked(int id) override;
   void CheckboxToggled(int id, bool checked) override;
   void SliderMoved(int id, double value) override;
   void EditTextEntered(int id, const std::string& text) override;
+
+  std::function<void(int key)> mOnKey;  // keys the page does not use itself
 
  private:
   void MakeFonts();

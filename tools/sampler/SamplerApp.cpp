@@ -6,6 +6,7 @@
 #include "platform/VirtualKeys.h"
 #include "tools/sampler/Backdrop.h"
 #include "tools/sampler/ClickPad.h"
+#include "tools/sampler/ControlsPage.h"
 #include "tools/sampler/DragTile.h"
 #include "tools/sampler/SampleImages.h"
 #include "tools/sampler/TextLine.h"
@@ -25,6 +26,7 @@ SamplerApp::SamplerApp() {
 }
 
 SamplerApp::~SamplerApp() {
+  if (mControlsPage && mWidgetManager) mWidgetManager->RemoveWidget(mControlsPage.get());
   // The widgets go before the manager that lists them.
   for (Widget* w : {static_cast<Widget*>(mStatus.get()), static_cast<Widget*>(mTile.get()),
                     static_cast<Widget*>(mPad.get()), static_cast<Widget*>(mBackdrop.get())})
@@ -48,7 +50,8 @@ void SamplerApp::BuildScreen() {
       mFont.get(), std::vector<std::string>{
                        "Click the square: left for the next colour, right for the one before.",
                        "Drag the tile, or move it with the arrow keys.",
-                       "C: software cursor on or off.   Alt+Enter or F11: full screen.   Esc: quit."});
+                       "C: software cursor on or off.   Alt+Enter or F11: full screen.   Esc: quit.",
+                       "F2: the standard controls page."});
   mBackdrop->Resize(0, 0, mWidth, mHeight);
   mBackdrop->mOnKey = [this](int key) { KeyPressed(key); };
   mBackdrop->mOnMouse = [this](int x, int y) {
@@ -78,6 +81,7 @@ void SamplerApp::KeyPressed(int key) {
     case Platform::VK_UP: mTile->Nudge(0, -NUDGE, mWidth, mHeight); break;
     case Platform::VK_DOWN: mTile->Nudge(0, NUDGE, mWidth, mHeight); break;
     case 'C': ToggleSoftwareCursor(); break;
+    case Platform::VK_F1 + 1: ToggleControlsPage(); break;
     default: Report("Key " + std::to_string(key)); break;
   }
 }
@@ -85,6 +89,24 @@ void SamplerApp::KeyPressed(int key) {
 void SamplerApp::ToggleSoftwareCursor() {
   EnableCustomCursors(!mCustomCursorsEnabled);
   Report(mCustomCursorsEnabled ? "Software cursor." : "System cursor.");
+}
+
+void SamplerApp::ToggleControlsPage() {
+  if (!mControlsPage) {
+    mControlsPage = std::make_unique<ControlsPage>(this);
+    mControlsPage->Resize(0, 0, mWidth, mHeight);
+    mControlsPage->mOnKey = [this](int key) { KeyPressed(key); };
+  }
+  if (mWidgetManager->HasWidget(mControlsPage.get())) {
+    mWidgetManager->RemoveWidget(mControlsPage.get());
+    mWidgetManager->SetFocus(mBackdrop.get());
+  } else {
+    mWidgetManager->AddWidget(mControlsPage.get());
+  }
+}
+
+void SamplerApp::ButtonClicked(int id) {
+  if (mControlsPage) mControlsPage->DialogAnswered(id);
 }
 
 void SamplerApp::Report(const std::string& text) {

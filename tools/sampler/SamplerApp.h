@@ -7,6 +7,7 @@ namespace Zestral {
 
 class Backdrop;
 class ClickPad;
+class ControlsPage;
 class DDImage;
 class DragTile;
 class Font;
@@ -23,6 +24,8 @@ class SamplerApp : public ZestralApp {
   ~SamplerApp() override;
 
   void Init() override;
+  // The controls page's dialog answers here.
+  void ButtonClicked(int id) override;
 
   // Screen positions the window test clicks.
   static constexpr Rect kPadRect{40, 100, 120, 120};
@@ -33,6 +36,7 @@ class SamplerApp : public ZestralApp {
   void KeyPressed(int key);
   void Report(const std::string& text);
   void ToggleSoftwareCursor();
+  void ToggleControlsPage();
 
   std::unique_ptr<Font> mFont;
   std::unique_ptr<DDImage> mChecker;
@@ -42,6 +46,7 @@ class SamplerApp : public ZestralApp {
   std::unique_ptr<ClickPad> mPad;
   std::unique_ptr<DragTile> mTile;
   std::unique_ptr<TextLine> mStatus;
+  std::unique_ptr<ControlsPage> mControlsPage;
 };
 
 }  // namespace Zestral
