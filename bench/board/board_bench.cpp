@@ -59,8 +59,8 @@ void BM_Turn(benchmark::State& state) {
     }
     updates += PlayTurn(*board);
   }
-  state.counters["turns/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["turns/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["updates/turn"] =
       static_cast<double>(updates) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }

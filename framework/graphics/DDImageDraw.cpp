@@ -217,10 +217,11 @@ void DDImage::BlitNormal(Image* src, int x, int y, const Rect& srcRect, const Co
   }
   const bool white = color == Color::White;
 
-  // 2: surface to surface by the platform, keyed when the picture has transparent pixels. (A
-  // volatile picture, way 1, never uses its own surface.)
+  // Surface to surface by the platform, keyed when the picture has transparent pixels. (A
+  // volatile picture goes from memory, below, unless this image cannot be drawn on in software.)
+  const bool fromMemory = source->IsVolatile() && !mNoLock;
   auto* ddSource = dynamic_cast<DDImage*>(source);
-  if (white && !source->IsVolatile() && ddSource && ddSource->HasSurface() && !source->HasAlpha() &&
+  if (white && !fromMemory && ddSource && ddSource->HasSurface() && !source->HasAlpha() &&
       !(ddSource->IsVideoMemory() && !mSurface->InVideoMemory())) {
     int dx = x, dy = y;
     Rect r = srcRect;
@@ -235,7 +236,7 @@ void DDImage::BlitNormal(Image* src, int x, int y, const Rect& srcRect, const Co
     }
   }
 
-  // 1 and 3: software, from the picture's memory pixels; the run-length data lets whole runs
+  // Otherwise software, from the picture's memory pixels; the run-length data lets whole runs
   // be copied or skipped, except for a volatile picture that would rebuild it every time.
   if (mNoLock) return;
   const uint8_t* runs = white && !source->IsVolatile() ? source->GetAlphaRuns() : nullptr;

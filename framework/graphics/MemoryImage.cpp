@@ -1,7 +1,9 @@
 #include "framework/graphics/MemoryImage.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "framework/graphics/ImageLimits.h"
@@ -42,9 +44,16 @@ MemoryImage::~MemoryImage() {
   if (mRegistry) mRegistry->RemoveMemoryImage(this);
 }
 
+void PixelBufferDeleter::operator()(uint32_t* pixels) const { std::free(pixels); }
+
 void MemoryImage::AllocateBits() {
+  constexpr size_t LINE = 64;
   size_t count = static_cast<size_t>(PixelCount());
-  mBits = std::make_unique<uint32_t[]>(count + 1);  // value-initialised: zero
+  size_t bytes = ((count + 1) * sizeof(uint32_t) + LINE - 1) / LINE * LINE;
+  auto* pixels = static_cast<uint32_t*>(std::aligned_alloc(LINE, bytes));
+  if (!pixels) throw std::bad_alloc();
+  std::memset(pixels, 0, bytes);
+  mBits.reset(pixels);
   mBits[count] = MEMORYIMAGE_GUARD;
 }
 

@@ -11,6 +11,12 @@ namespace Zestral {
 // the image.
 constexpr uint32_t MEMORYIMAGE_GUARD = 0x4BEEFADE;
 
+// Pixel buffers start on a cache line, so the row loops' wide loads never straddle one needlessly.
+struct PixelBufferDeleter {
+  void operator()(uint32_t* pixels) const;
+};
+using PixelBuffer = std::unique_ptr<uint32_t[], PixelBufferDeleter>;
+
 // A software image: pixels (alpha 24-31, blue 16-23, green 8-15, red 0-7, not premultiplied) in
 // ordinary memory, row after row. It is either true-colour (bits) or a palette image (256-entry
 // colour table plus one index byte per pixel) until GetBits expands it. The caches (native alpha,
@@ -78,7 +84,7 @@ class MemoryImage : public Image {
   void AllocateBits();
   void FreeCaches();
 
-  std::unique_ptr<uint32_t[]> mBits;
+  PixelBuffer mBits;
   std::unique_ptr<uint32_t[]> mColorTable;
   std::unique_ptr<uint8_t[]> mColorIndices;
   bool mForcedMode = false;

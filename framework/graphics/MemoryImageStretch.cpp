@@ -6,6 +6,7 @@
 #include "framework/graphics/ImageLimits.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/graphics/PixelMath.h"
+#include "framework/graphics/PixelRows.h"
 
 namespace Zestral {
 namespace {
@@ -57,11 +58,20 @@ std::vector<Contribution> AxisWeights(double start, double length, int destLengt
   return out;
 }
 
+// trunc(a x 255 / (da + a)) for every a and da: a lookup in place of a division per pixel.
+struct CompositeWeights {
+  uint8_t w[256][256];
+  CompositeWeights() {
+    for (uint32_t a = 0; a < 256; ++a)
+      for (uint32_t da = 0; da < 256; ++da) w[a][da] = static_cast<uint8_t>(a == 0 ? 0 : a * 255 / (da + a));
+  }
+};
+
 // Composites an accumulated sample (four channels at 65536 times their value) over d.
-uint32_t CompositeAccumulated(uint32_t d, const uint32_t* acc) {
+uint32_t CompositeAccumulated(uint32_t d, const uint32_t* acc, const CompositeWeights& weights) {
   uint32_t a = std::min<uint32_t>(acc[3] >> 16, 255);
   if (a == 0) return d;
-  uint32_t da = d >> 24, w = a * 255 / (da + a), inv = 256 - w;
+  uint32_t da = d >> 24, w = weights.w[a][da], inv = 256 - w;
   uint32_t out = (da + PixelMath::Div255((255 - da) * a)) << 24;
   for (int c = 0; c < 3; ++c) {
     uint32_t s = std::min<uint32_t>(acc[c] >> 16, 255);
@@ -92,12 +102,15 @@ void MemoryImage::StretchBlt(Image* srcImage, const Rect& destRect, const FRect&
     std::vector<int> columns(inside.mWidth);
     for (int i = 0; i < inside.mWidth; ++i)
       columns[i] = std::clamp(static_cast<int>(srcRect.mX + (dx0 + i) * stepX), 0, src->mWidth - 1);
+    // Each row's samples are gathered first, then blended by the row loop of the normal blit.
+    std::vector<uint32_t> samples(inside.mWidth);
+    const PixelRows::KernelSet& rows = PixelRows::Active();
     for (int j = 0; j < inside.mHeight; ++j) {
       int sy = std::clamp(static_cast<int>(srcRect.mY + (dy0 + j) * stepY), 0, src->mHeight - 1);
       const uint32_t* from = src->Row(sy, scratch.data());
-      uint32_t* to = bits + static_cast<size_t>(inside.mY + j) * mWidth + inside.mX;
-      for (int i = 0; i < inside.mWidth; ++i)
-        to[i] = PixelMath::Blend(to[i], from[columns[i]], from[columns[i]] >> 24);
+      for (int i = 0; i < inside.mWidth; ++i) samples[i] = from[columns[i]];
+      rows.blendRow(bits + static_cast<size_t>(inside.mY + j) * mWidth + inside.mX, samples.data(),
+                    inside.mWidth);
     }
     PixelsChanged();
     return;
@@ -125,10 +138,11 @@ void MemoryImage::StretchBlt(Image* srcImage, const Rect& destRect, const FRect&
     uint32_t* out = &acc[static_cast<size_t>(v.acc) * accWidth * 4];
     for (size_t k = 0; k < horizontal.size(); ++k) out[k] += horizontal[k] * v.weight;
   }
+  static const CompositeWeights weights;
   for (int j = 0; j < inside.mHeight; ++j) {
     uint32_t* to = bits + static_cast<size_t>(inside.mY + j) * mWidth + inside.mX;
     const uint32_t* row = &acc[(static_cast<size_t>(dy0 + j + 1) * accWidth + dx0 + 1) * 4];
-    for (int i = 0; i < inside.mWidth; ++i) to[i] = CompositeAccumulated(to[i], row + i * 4);
+    for (int i = 0; i < inside.mWidth; ++i) to[i] = CompositeAccumulated(to[i], row + i * 4, weights);
   }
   PixelsChanged();
 }

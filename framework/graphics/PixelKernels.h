@@ -7,7 +7,6 @@
 // Included by PixelRows.cpp and PixelRowsAvx2.cpp, which compile it for their own instruction
 // sets; it has internal linkage so the two builds never stand in for each other.
 #include <cstdint>
-#include <cstring>
 
 #include "framework/graphics/PixelMath.h"
 
@@ -127,11 +126,8 @@ struct Kernels {
                         static_cast<int16_t>(t.b), 0);
   }
 
+  // Runs are at most 255 pixels: a plain loop beats calling memcpy for them.
   static void CopyPixels(uint32_t* dest, const uint32_t* src, int n) {
-    if (n >= 32) {
-      std::memcpy(dest, src, n * sizeof(uint32_t));
-      return;
-    }
     int i = 0;
     for (; i + N <= n; i += N) V::Store(dest + i, V::Load(src + i));
     for (; i < n; ++i) dest[i] = src[i];
@@ -149,32 +145,32 @@ struct Kernels {
     for (; i < n; ++i) dest[i] = PixelMath::Blend(dest[i], src[i], src[i] >> 24);
   }
 
-  // Opaque and transparent runs of at least N pixels are copied or skipped whole; everything
-  // else goes N pixels at a time through OpaqueBlend, which handles every class without a branch
-  // per pixel (a block may reach into the next run: the run bytes are valid at any column).
+  // Opaque and transparent runs of at least 2N pixels are copied or skipped whole; otherwise N
+  // pixels at a time: a group all opaque is copied, all transparent skipped, and any other group
+  // blended without a branch per pixel. (The run bytes are valid at any column.)
   static void BlendOpaqueRuns(uint32_t* dest, const uint32_t* src, const uint8_t* runs, int n) {
+    R full = V::Set32(255);
     int i = 0;
-    while (i < n) {
-      int run = runs[i] < n - i ? runs[i] : n - i;
+    while (i + N <= n) {
+      int run = runs[i];
       uint32_t a = src[i] >> 24;
-      if (run >= N && a == 255) {
-        CopyPixels(dest + i, src + i, run);
+      if (run >= 2 * N && (a == 0 || a == 255)) {
+        run = run < n - i ? run : n - i;
+        if (a == 255) CopyPixels(dest + i, src + i, run);
         i += run;
-      } else if (run >= N && a == 0) {
-        i += run;
-      } else if (n - i >= N) {
-        int end = i + run;
-        do {
-          V::Store(dest + i, OpaqueBlend(V::Load(dest + i), V::Load(src + i)));
-          i += N;
-        } while (i < end && n - i >= N);
-      } else {
-        for (; i < n; ++i) {
-          uint32_t sa = src[i] >> 24;
-          if (sa == 255) dest[i] = src[i];
-          else if (sa != 0) dest[i] = PixelMath::BlendOntoOpaque(dest[i], src[i]);
-        }
+        continue;
       }
+      R s = V::Load(src + i), sa = AlphaOf(s);
+      if (V::AllTrue(V::CmpEq32(sa, full)))
+        V::Store(dest + i, s);
+      else if (!V::AllTrue(V::CmpEq32(sa, V::Zero())))
+        V::Store(dest + i, OpaqueBlend(V::Load(dest + i), s));
+      i += N;
+    }
+    for (; i < n; ++i) {
+      uint32_t sa = src[i] >> 24;
+      if (sa == 255) dest[i] = src[i];
+      else if (sa != 0) dest[i] = PixelMath::BlendOntoOpaque(dest[i], src[i]);
     }
   }
 

@@ -4,7 +4,6 @@
 #include <immintrin.h>
 
 #include <cstdint>
-#include <cstring>
 
 #include "framework/graphics/PixelMath.h"
 #include "framework/graphics/PixelRows.h"

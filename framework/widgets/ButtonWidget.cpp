@@ -103,7 +103,8 @@ void ButtonWidget::Update() {
     return;
   }
   if (!mIsOver && mOverAlpha > 0) {
-    mOverAlpha = mOverAlpha > mOverAlphaFadeStep ? mOverAlpha - mOverAlphaFadeStep : 0.0;
+    const double step = mOverAlphaFadeStep;
+    mOverAlpha = step > 0 && mOverAlpha > step ? mOverAlpha - step : 0.0;
     MarkDirty();
   }
 }

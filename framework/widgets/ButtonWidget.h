@@ -42,7 +42,8 @@ class ButtonWidget : public Widget {
   bool mInverted = false;  // shows the pressed look when up and the normal look when pressed
   bool mHidden = false;
   ButtonListener* mButtonListener;
-  // The highlight fades by the step on each update after the mouse left.
+  // The highlight fades by the step on each update after the mouse left; a step of 0 or less
+  // would never finish, so it ends the highlight at once.
   double mOverAlpha = 0.0;
   double mOverAlphaFadeStep = 1.0;
 

@@ -38,6 +38,7 @@ void EditWidget::SetText(const std::string& text) {
   mString = text;
   mCursorPos = static_cast<int>(mString.size());
   mHilitePos = 0;
+  mLastModifyIdx = -1;
   ScrollToCaret(false);
   MarkDirty();
 }

@@ -281,40 +281,54 @@ bool WidgetManager::DrawScreen() {
   auto overlayStart = std::find_if(mWidgets.begin(), mWidgets.end(),
                                    [](Widget* w) { return w->mVisible && w->mOverlay; });
   bool hasOverlay = overlayStart != mWidgets.end();
-  int dirtyCount = 0;
-  bool overlayDirty = false;
+  bool anyDirty = false, overlayDirty = false;
   for (Widget* w : mWidgets) {
-    dirtyCount += w->mDirty;
+    anyDirty |= w->mDirty;
     overlayDirty |= w->mDirty && w->mOverlay;
   }
-  int drawn = 0;
-  bool freshCache = hasOverlay && !mOverlayImage;
-  if (dirtyCount > 0 || hasOverlay != mHadOverlay || freshCache) {
-    if (freshCache) MakeOverlayImage();
-    bool drawAll = hasOverlay != mHadOverlay || freshCache;
-    Graphics target(hasOverlay ? mOverlayImage.get() : mImage);
-    for (auto it = mWidgets.begin(); it != overlayStart; ++it) {
-      Widget* w = *it;
-      if (!w->mDirty && !drawAll) continue;
-      if (!w->mVisible) {
-        // Left dirty, a hidden widget would stop a later MarkDirty from spreading.
-        w->mDirty = false;
-        continue;
-      }
-      DrawWidget(target, w);
-      ++drawn;
-    }
-  }
-  if (hasOverlay && (dirtyCount > 0 || drawn > 0 || overlayDirty || !mHadOverlay)) {
-    Graphics screen(mImage);
-    screen.DrawImage(mOverlayImage.get(), 0, 0);
-    for (auto it = overlayStart; it != mWidgets.end(); ++it) {
-      if ((*it)->mVisible) DrawWidget(screen, *it);
-      ++drawn;
-    }
-  }
+  // One lock of a display screen for the whole draw, instead of one per widget.
+  auto* screen = dynamic_cast<DDImage*>(mImage);
+  bool locked = screen && screen->LockSurface();
+  int drawn = DrawBelowOverlay(overlayStart, hasOverlay, anyDirty);
+  if (hasOverlay && (anyDirty || drawn > 0 || overlayDirty || !mHadOverlay))
+    drawn += DrawOverlayLayer(overlayStart);
+  if (locked) screen->UnlockSurface();
   mHadOverlay = hasOverlay;
   return drawn > 0;
+}
+
+int WidgetManager::DrawBelowOverlay(std::list<Widget*>::iterator overlayStart, bool hasOverlay,
+                                    bool anyDirty) {
+  bool freshCache = hasOverlay && !mOverlayImage;
+  bool drawAll = hasOverlay != mHadOverlay || freshCache;
+  if (!anyDirty && !drawAll) return 0;
+  if (freshCache) MakeOverlayImage();
+  Graphics target(hasOverlay ? mOverlayImage.get() : mImage);
+  int drawn = 0;
+  for (auto it = mWidgets.begin(); it != overlayStart; ++it) {
+    Widget* w = *it;
+    if (!w->mDirty && !drawAll) continue;
+    if (!w->mVisible) {
+      // Left dirty, a hidden widget would stop a later MarkDirty from spreading.
+      w->mDirty = false;
+      continue;
+    }
+    DrawWidget(target, w);
+    ++drawn;
+  }
+  return drawn;
+}
+
+int WidgetManager::DrawOverlayLayer(std::list<Widget*>::iterator overlayStart) {
+  Graphics target(mImage);
+  target.DrawImage(mOverlayImage.get(), 0, 0);
+  int drawn = 1;
+  for (auto it = overlayStart; it != mWidgets.end(); ++it) {
+    if (!(*it)->mVisible) continue;
+    DrawWidget(target, *it);
+    ++drawn;
+  }
+  return drawn;
 }
 
 Widget* WidgetManager::GetWidgetAt(int x, int y) {

@@ -3,7 +3,6 @@
 #include <list>
 #include <memory>
 
-
 namespace Zestral {
 
 class CursorWidget;
@@ -107,6 +106,11 @@ class WidgetManager {
   void KeepCursorOnTop();
   void MoveCursorWidget();  // hot spot under the mouse
   void MakeOverlayImage();
+  // The widgets below the overlay layer: into the screen, or into the layer's cache when there is
+  // one. Returns how many were drawn.
+  int DrawBelowOverlay(std::list<Widget*>::iterator overlayStart, bool hasOverlay, bool anyDirty);
+  // The cached picture, then every visible widget of the layer, onto the screen.
+  int DrawOverlayLayer(std::list<Widget*>::iterator overlayStart);
   // Clipped to the widget and translated to its corner; clears its dirty flag.
   void DrawWidget(Graphics& target, Widget* widget);
 };

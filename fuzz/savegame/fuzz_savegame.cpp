@@ -1,8 +1,9 @@
 // Any bytes as a saved game: the parser and a board loading them must neither crash nor hang,
 // and a file accepted must write back to the same bytes.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string dir = TempUserDir();
   std::vector<uint8_t> bytes(data, data + size);
   Saltmere::SavedGame game;
-  if (Saltmere::ParseSavedGame(bytes, game) == Saltmere::SaveParse::OK &&
-      game.generatorValid && Saltmere::WriteSavedGame(game) != bytes)
+  if (Saltmere::ParseSavedGame(bytes, game) == Saltmere::SaveParse::OK && game.generatorValid &&
+      Saltmere::WriteSavedGame(game) != bytes)
     std::abort();
 
   {  // a plain write: the atomic one syncs to disk, far too slow for a fuzzer

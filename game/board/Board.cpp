@@ -64,9 +64,7 @@ int Board::BroadsideReach(int shipX, int shipY, int heading, int x, int y) const
   return reach;
 }
 
-int Board::SoundPan(int x) {
-  return static_cast<int>((252.0 - 42.0 * x) / 1008.0 * 800.0);
-}
+int Board::SoundPan(int x) { return static_cast<int>((252.0 - 42.0 * x) / 1008.0 * 800.0); }
 
 bool Board::PlayerMayAct() const {
   return (mState == IDLE || mState == RESPAWN_BLINK) && !mLifeLost;

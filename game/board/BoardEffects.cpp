@@ -11,9 +11,14 @@ namespace {
 
 void Drift(double& speed, double change) {
   switch (Platform::rand() % 3) {
-    case 0: speed += change; break;
-    case 1: speed -= change; break;
-    default: break;
+    case 0:
+      speed += change;
+      break;
+    case 1:
+      speed -= change;
+      break;
+    default:
+      break;
   }
 }
 

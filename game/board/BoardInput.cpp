@@ -14,11 +14,21 @@ bool InNextArea(int x, int y, int top) { return x >= 340 && x <= 450 && y >= top
 // The one action a tutorial step accepts: a move, or a shot (fire true).
 bool TutorialAccepts(int step, Step move, bool fire) {
   switch (step) {
-    case 1: case 9: return move == Step{0, 1};
-    case 2: case 10: return fire;
-    case 4: return move == Step{1, 0};
-    case 5: case 6: case 7: case 8: return move == Step{1, 1};
-    default: return false;
+    case 1:
+    case 9:
+      return move == Step{0, 1};
+    case 2:
+    case 10:
+      return fire;
+    case 4:
+      return move == Step{1, 0};
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+      return move == Step{1, 1};
+    default:
+      return false;
   }
 }
 

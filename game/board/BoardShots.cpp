@@ -12,10 +12,14 @@ struct KindScore {
 // Points and recording event of an enemy sunk by the player's shot.
 KindScore ShotScore(int kind) {
   switch (kind) {
-    case CRIMSON_PIRATE: return {40, 5};
-    case BUCCANEER: return {50, 6};
-    case FLYING_DUTCHMAN: return {60, 7};
-    default: return {30, 4};
+    case CRIMSON_PIRATE:
+      return {40, 5};
+    case BUCCANEER:
+      return {50, 6};
+    case FLYING_DUTCHMAN:
+      return {60, 7};
+    default:
+      return {30, 4};
   }
 }
 
@@ -112,8 +116,8 @@ void Board::CannonballStep() {
       mCannonballs.erase(mCannonballs.begin() + static_cast<long>(i));
       continue;
     }
-    bool travelling = (ball.progress < 42 && ball.cellsLeft > 1) ||
-                      (ball.progress < 20 && ball.cellsLeft <= 1);
+    bool travelling =
+        (ball.progress < 42 && ball.cellsLeft > 1) || (ball.progress < 20 && ball.cellsLeft <= 1);
     if (travelling) {
       ball.progress += 2;
       ++i;

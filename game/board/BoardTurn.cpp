@@ -1,9 +1,9 @@
 // The per-update step: the player's phases, the respawn sequence and the game-over sequence.
+#include <cstdlib>
+
 #include "game/board/Board.h"
 #include "game/board/CellPicker.h"
 #include "game/board/Keys.h"
-
-#include <cstdlib>
 #include "platform/Rand.h"
 
 namespace Saltmere {
@@ -254,7 +254,9 @@ void Board::TeleportPlayer() {
         if (std::abs(e.nextX - cx) <= 1 && std::abs(e.nextY - cy) <= 1) return false;
       return true;
     };
-    auto strict = [&](int cx, int cy) { return Open(cx, cy) && !IsCorner(cx, cy) && clearOfEnemies(cx, cy); };
+    auto strict = [&](int cx, int cy) {
+      return Open(cx, cy) && !IsCorner(cx, cy) && clearOfEnemies(cx, cy);
+    };
     auto relaxed = [&](int cx, int cy) { return Open(cx, cy) && !IsCorner(cx, cy); };
     // Drawing until a cell fits would never end on a board without one: fall back to any open
     // cell, and on a board without even that the ship stays where it is.

@@ -4,9 +4,10 @@ namespace Saltmere {
 
 const char* BoardStateName(int state) {
   static const char* const kNames[] = {
-      "IDLE",         "TURNING",      "SAILING",         "WHIRL_SPIN",      "WHIRL_REAPPEAR",
-      "RESPAWN_WAIT", "RESPAWN_BLINK", "PLAYER_SHOTS",   "ENEMY_SHOTS",     "ENEMIES_TURNING",
-      "ENEMIES_SAILING", "LEVEL_DONE", "GAME_OVER"};
+      "IDLE",           "TURNING",         "SAILING",         "WHIRL_SPIN",
+      "WHIRL_REAPPEAR", "RESPAWN_WAIT",    "RESPAWN_BLINK",   "PLAYER_SHOTS",
+      "ENEMY_SHOTS",    "ENEMIES_TURNING", "ENEMIES_SAILING", "LEVEL_DONE",
+      "GAME_OVER"};
   return state >= 0 && state <= GAME_OVER ? kNames[state] : "UNKNOWN";
 }
 
@@ -25,10 +26,22 @@ void SideDirections(int heading, Step& first, Step& second) {
   first = second = Step{};
   if (heading < 0 || heading % 2 != 0) return;
   switch (heading % 8) {
-    case 0: first = {-1, 0}; second = {1, 0}; break;
-    case 2: first = {-1, -1}; second = {1, 1}; break;
-    case 4: first = {0, -1}; second = {0, 1}; break;
-    case 6: first = {-1, 1}; second = {1, -1}; break;
+    case 0:
+      first = {-1, 0};
+      second = {1, 0};
+      break;
+    case 2:
+      first = {-1, -1};
+      second = {1, 1};
+      break;
+    case 4:
+      first = {0, -1};
+      second = {0, 1};
+      break;
+    case 6:
+      first = {-1, 1};
+      second = {1, -1};
+      break;
   }
 }
 

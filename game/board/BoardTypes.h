@@ -11,7 +11,13 @@ constexpr int CELL_COUNT = BOARD_CELLS * BOARD_CELLS;
 constexpr int CELL_PIXELS = 42;
 constexpr int BOARD_TOP = 12;  // the board draws one cell row 12 pixels down
 
-enum ShipKind { PIRATE = 0, CRIMSON_PIRATE = 1, SEA_MONSTER = 2, BUCCANEER = 3, FLYING_DUTCHMAN = 4 };
+enum ShipKind {
+  PIRATE = 0,
+  CRIMSON_PIRATE = 1,
+  SEA_MONSTER = 2,
+  BUCCANEER = 3,
+  FLYING_DUTCHMAN = 4
+};
 constexpr int SHIP_KIND_COUNT = 5;
 
 enum BoardState {

@@ -96,11 +96,20 @@ Step Board::DirectFallback(const EnemyShip& enemy, Step scan) const {
 
 Step Board::TutorialCrimsonStep() const {
   switch (mTutorialStep) {
-    case 2: return {0, 1};
-    case 3: case 5: case 6: case 7: case 8: return {1, 1};
-    case 9: return {-1, 1};
-    case 10: return {-1, 0};
-    default: return {};
+    case 2:
+      return {0, 1};
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+      return {1, 1};
+    case 9:
+      return {-1, 1};
+    case 10:
+      return {-1, 0};
+    default:
+      return {};
   }
 }
 

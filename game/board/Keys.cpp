@@ -16,10 +16,12 @@ bool AnyDown(const BoardHost& host, std::initializer_list<int> keys) {
 
 Step KeyStep(const BoardHost& host) {
   Step s;
-  s.dx = -AnyDown(host, {VKEY_LEFT, VKEY_NUMPAD1, VKEY_NUMPAD4, VKEY_NUMPAD7, VKEY_END, VKEY_HOME}) +
-         AnyDown(host, {VKEY_RIGHT, VKEY_NUMPAD3, VKEY_NUMPAD6, VKEY_NUMPAD9, VKEY_PRIOR, VKEY_NEXT});
-  s.dy = -AnyDown(host, {VKEY_UP, VKEY_NUMPAD7, VKEY_NUMPAD8, VKEY_NUMPAD9, VKEY_HOME, VKEY_PRIOR}) +
-         AnyDown(host, {VKEY_DOWN, VKEY_NUMPAD1, VKEY_NUMPAD2, VKEY_NUMPAD3, VKEY_END, VKEY_NEXT});
+  s.dx =
+      -AnyDown(host, {VKEY_LEFT, VKEY_NUMPAD1, VKEY_NUMPAD4, VKEY_NUMPAD7, VKEY_END, VKEY_HOME}) +
+      AnyDown(host, {VKEY_RIGHT, VKEY_NUMPAD3, VKEY_NUMPAD6, VKEY_NUMPAD9, VKEY_PRIOR, VKEY_NEXT});
+  s.dy =
+      -AnyDown(host, {VKEY_UP, VKEY_NUMPAD7, VKEY_NUMPAD8, VKEY_NUMPAD9, VKEY_HOME, VKEY_PRIOR}) +
+      AnyDown(host, {VKEY_DOWN, VKEY_NUMPAD1, VKEY_NUMPAD2, VKEY_NUMPAD3, VKEY_END, VKEY_NEXT});
   return s;
 }
 

@@ -6,10 +6,26 @@ namespace Saltmere {
 
 // Virtual-key codes the board polls.
 enum VirtualKey {
-  VKEY_SPACE = 32, VKEY_PRIOR = 33, VKEY_NEXT = 34, VKEY_END = 35, VKEY_HOME = 36,
-  VKEY_LEFT = 37, VKEY_UP = 38, VKEY_RIGHT = 39, VKEY_DOWN = 40, VKEY_INSERT = 45,
-  VKEY_NUMPAD0 = 96, VKEY_NUMPAD1, VKEY_NUMPAD2, VKEY_NUMPAD3, VKEY_NUMPAD4,
-  VKEY_NUMPAD5, VKEY_NUMPAD6, VKEY_NUMPAD7, VKEY_NUMPAD8, VKEY_NUMPAD9,
+  VKEY_SPACE = 32,
+  VKEY_PRIOR = 33,
+  VKEY_NEXT = 34,
+  VKEY_END = 35,
+  VKEY_HOME = 36,
+  VKEY_LEFT = 37,
+  VKEY_UP = 38,
+  VKEY_RIGHT = 39,
+  VKEY_DOWN = 40,
+  VKEY_INSERT = 45,
+  VKEY_NUMPAD0 = 96,
+  VKEY_NUMPAD1,
+  VKEY_NUMPAD2,
+  VKEY_NUMPAD3,
+  VKEY_NUMPAD4,
+  VKEY_NUMPAD5,
+  VKEY_NUMPAD6,
+  VKEY_NUMPAD7,
+  VKEY_NUMPAD8,
+  VKEY_NUMPAD9,
 };
 
 // The step the held keys ask for: each axis is the sum of its two rows, so opposite keys cancel.

@@ -109,7 +109,8 @@ SaveParse ParseSavedGame(const std::vector<uint8_t>& bytes, SavedGame& g, std::s
   }
   const uint8_t* data;
   if (!in.Int(length)) return Fail(why, "short file: generator length");
-  if (length < 0 || static_cast<size_t>(length) > in.Left()) return Fail(why, "generator length outside the file");
+  if (length < 0 || static_cast<size_t>(length) > in.Left())
+    return Fail(why, "generator length outside the file");
   in.Bytes(static_cast<size_t>(length), data);
   g.generatorValid = length == SavedGame::GENERATOR_BYTES;
   if (g.generatorValid) {
@@ -119,7 +120,8 @@ SaveParse ParseSavedGame(const std::vector<uint8_t>& bytes, SavedGame& g, std::s
     }
   }
   if (!in.Int(length)) return Fail(why, "short file: recording length");
-  if (length < 0 || static_cast<size_t>(length) > in.Left()) return Fail(why, "recording length outside the file");
+  if (length < 0 || static_cast<size_t>(length) > in.Left())
+    return Fail(why, "recording length outside the file");
   in.Bytes(static_cast<size_t>(length), data);
   g.recordingText.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
   bool clean = false;
@@ -164,8 +166,8 @@ std::vector<uint8_t> WriteSavedGame(const SavedGame& g) {
     out.push_back(g.wreck[i]);
     PutInt(out, g.terrain[i]);
   }
-  for (int v : {g.gameStartTick, g.gameSeconds, g.level, g.gameFlag, g.lives, g.sunkGame,
-                g.treasuresFound})
+  for (int v :
+       {g.gameStartTick, g.gameSeconds, g.level, g.gameFlag, g.lives, g.sunkGame, g.treasuresFound})
     PutInt(out, v);
   out.push_back(g.tutorial ? 1 : 0);
   return out;

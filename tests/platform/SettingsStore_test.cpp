@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/Files.h"
+#include "platform/Rand.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
@@ -155,6 +156,35 @@ TEST_F(SettingsStoreTest, LoadForgetsValuesSetBefore) {
   int32_t n = 0;
   EXPECT_FALSE(store.GetInt("Unsaved", n));
   EXPECT_TRUE(store.GetInt("Saved", n));
+}
+
+}  // namespace
+
+namespace {
+
+// Files stitched from the format's own pieces and noise: whatever loads saves and loads again
+// to the same file, and nothing crashes.
+TEST_F(SettingsStoreTest, WhateverLoadsSavesTheSame) {
+  const char* pieces[] = {"int ", "str ", "=", "\\", "\\n", "\\=", "\n", "\r\n", "Name", "-12",
+                          "2147483647", "x", "\xE9", "\\\\", " ", "0"};
+  Platform::srand(20261212);
+  for (int file = 0; file < 100; ++file) {
+    std::string contents;
+    const int count = Platform::rand() % 40;
+    for (int i = 0; i < count; ++i) {
+      if (Platform::rand() % 8 == 0) contents += static_cast<char>(Platform::rand() & 0xFF);
+      else contents += pieces[Platform::rand() % std::size(pieces)];
+    }
+    WriteRaw(contents);
+    SettingsStore first;
+    ASSERT_TRUE(first.Load());
+    ASSERT_TRUE(first.Save());
+    const std::string saved = ReadRaw();
+    SettingsStore second;
+    ASSERT_TRUE(second.Load());
+    ASSERT_TRUE(second.Save());
+    EXPECT_EQ(ReadRaw(), saved) << "file " << file;
+  }
 }
 
 }  // namespace

@@ -47,7 +47,10 @@ class SimHost : public BoardHost {
   void ShowBonusIntro() override { Log("bonus_intro"); }
   void ShowPirateMap() override { Log("pirate_map"); }
   void SetCursorKind(int kind) override { cursorKind = kind; }
-  void GameStarted() override { mGameOverShown = false; mLevelCompleteShown = false; }
+  void GameStarted() override {
+    mGameOverShown = false;
+    mLevelCompleteShown = false;
+  }
   void ScoreChanged(int) override {}
   void ShowPirateHead() override {}
   void KeepPirateHeadInFront() override {}

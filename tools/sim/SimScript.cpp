@@ -94,6 +94,11 @@ void SimScript::NewBoard(bool load) {
 void SimScript::Click(int x, int y) { RequireBoard().MouseDown(x, y, 1); }
 
 void SimScript::Execute(const Args& a) {
+  if (!Setting(a) && !Scene(a) && !Play(a)) throw BadArgument{"unknown command \"" + a[0] + "\""};
+}
+
+// Values of the simulated application.
+bool SimScript::Setting(const Args& a) {
   const std::string& c = a[0];
   if (c == "seed") {
     Arity(a, 1, 1);
@@ -105,7 +110,16 @@ void SimScript::Execute(const Args& a) {
     Arity(a, 1, 1);
     if (a[1] != "on" && a[1] != "off") throw BadArgument{"tutorial takes on or off"};
     mHost.tutorial = a[1] == "on";
-  } else if (c == "board") {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Building a position by hand.
+bool SimScript::Scene(const Args& a) {
+  const std::string& c = a[0];
+  if (c == "board") {
     Arity(a, 0, 0);
     NewBoard(false);
     Board& b = *mBoard;
@@ -123,12 +137,6 @@ void SimScript::Execute(const Args& a) {
     b.mLevel = 1;
     b.mBonusLevel = false;
     mHost.TakeEvents();  // the set-up's own level start is not part of the scene
-  } else if (c == "newgame") {
-    Arity(a, 0, 0);
-    NewBoard(false);
-  } else if (c == "load") {
-    Arity(a, 0, 0);
-    NewBoard(true);
   } else if (c == "player" || c == "island" || c == "wreck" || c == "enemy") {
     Board& b = RequireBoard();
     size_t first = c == "enemy" ? 2 : 1;
@@ -169,6 +177,21 @@ void SimScript::Execute(const Args& a) {
     } else {
       throw BadArgument{"set takes score, lives or level"};
     }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// What the player and the application do during a game.
+bool SimScript::Play(const Args& a) {
+  const std::string& c = a[0];
+  if (c == "newgame") {
+    Arity(a, 0, 0);
+    NewBoard(false);
+  } else if (c == "load") {
+    Arity(a, 0, 0);
+    NewBoard(true);
   } else if (c == "move") {
     Board& b = RequireBoard();
     Arity(a, 2, 2);
@@ -213,8 +236,9 @@ void SimScript::Execute(const Args& a) {
     Arity(a, 0, 0);
     Dump();
   } else {
-    throw BadArgument{"unknown command \"" + c + "\""};
+    return false;
   }
+  return true;
 }
 
 void SimScript::Settle() {
@@ -260,9 +284,9 @@ void SimScript::Dump() {
     o << (i ? "," : "") << "{\"x\":" << w.x << ",\"y\":" << w.y
       << ",\"active\":" << (w.active ? "true" : "false") << "}";
   }
-  o << "],\"cannonballs\":" << b.mCannonballs.size() << ",\"recording\":{\"bits\":"
-    << b.mRecording.BitCount() << ",\"hex\":\"" << b.mRecording.ToHex()
-    << "\",\"text\":" << Quote(RecordingToText(b.mRecording)) << "}"
+  o << "],\"cannonballs\":" << b.mCannonballs.size()
+    << ",\"recording\":{\"bits\":" << b.mRecording.BitCount() << ",\"hex\":\""
+    << b.mRecording.ToHex() << "\",\"text\":" << Quote(RecordingToText(b.mRecording)) << "}"
     << ",\"undo_reason\":" << b.mUndoReason << ",\"undo_values\":" << b.mUndo.size()
     << ",\"bonus\":" << (b.mBonusLevel ? "true" : "false")
     << ",\"hint\":" << (b.mFirstMovesHint ? "true" : "false")

@@ -27,6 +27,9 @@ class SimScript {
   using Args = std::vector<std::string>;
 
   void Execute(const Args& args);
+  bool Setting(const Args& args);  // each false when the command is not theirs
+  bool Scene(const Args& args);
+  bool Play(const Args& args);
   void NewBoard(bool load);
   Board& RequireBoard();
   void Settle();

@@ -82,7 +82,7 @@ TEST_F(Buttons, TheOverHighlightFadesByTheStepAfterTheMouseLeaves) {
     double step;
     int updatesToFade;
   };
-  for (Case c : {Case{1.0, 1}, Case{0.25, 4}, Case{0.3, 4}}) {
+  for (Case c : {Case{1.0, 1}, Case{0.25, 4}, Case{0.3, 4}, Case{0.0, 1}, Case{-1.0, 1}}) {
     button->mOverAlphaFadeStep = c.step;
     Move(INSIDE_X, INSIDE_Y);
     Updates(5);

@@ -116,6 +116,16 @@ TEST_F(Dialogs, DraggingStopsEightPixelsPastEachScreenEdge) {
   }
 }
 
+TEST_F(Dialogs, TheDialogFollowsEachStepOfTheDrag) {
+  Dialog* dialog = Open(ID, true, BUTTONS_YES_NO);
+  Press(150, 150);
+  for (int step = 1; step <= 5; ++step) Drag(150 + 10 * step, 150 + 8 * step);
+  Release(200, 190);
+  EXPECT_EQ(dialog->mX, 150);
+  EXPECT_EQ(dialog->mY, 140);
+  EXPECT_EQ(dialog->mYesButton->mX, 174);
+}
+
 TEST_F(Dialogs, AfterHittingAnEdgeTheGripIsHeldInsideTheDialog) {
   Dialog* dialog = Open(ID, false, BUTTONS_NONE);
   Press(150, 150);

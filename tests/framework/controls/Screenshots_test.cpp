@@ -58,6 +58,9 @@ class Screenshots : public ControlsTest {
     Add(new Floor(), Rect(0, 0, 640, 480));
     imageFont = std::make_unique<ImageFont>(app.get(), "data\\font1.txt");
   }
+  void SetUp() override {
+    ASSERT_GT(imageFont->StringWidth("A"), 0) << "the game's data folder was not found";
+  }
 
   void ExpectLooksLike(const std::string& name, const Rect& area, Match match) {
     manager->DrawScreen();

@@ -77,6 +77,31 @@ TEST(BlitPaths, MatchThePlainFormulasOnRandomImages) {
   }
 }
 
+TEST(BlitPaths, FastStretchMatchesNearestSampleAndBlend) {
+  std::mt19937 gen(555);
+  for (int round = 0; round < 40; ++round) {
+    int sw = 1 + gen() % 50, sh = 1 + gen() % 20, dw = 1 + gen() % 90, dh = 1 + gen() % 30;
+    std::vector<uint32_t> srcPx = Fixtures::RandomPixels(gen, sw * sh, round % 2 == 0);
+    std::vector<uint32_t> destPx = Fixtures::RandomPixels(gen, dw * dh, false);
+    FRect from((gen() % 100) / 100.0 * sw / 2, (gen() % 100) / 100.0 * sh / 2, 0, 0);
+    from.mWidth = (sw - from.mX) * (0.25 + (gen() % 75) / 100.0);
+    from.mHeight = (sh - from.mY) * (0.25 + (gen() % 75) / 100.0);
+    auto src = Fixtures::MakeImage(srcPx, sw, sh);
+    auto dest = Fixtures::MakeImage(destPx, dw, dh);
+    dest->StretchBlt(src.get(), Rect(0, 0, dw, dh), from, Color::White, DRAWMODE_NORMAL, true);
+    std::vector<uint32_t> expected = destPx;
+    for (int j = 0; j < dh; ++j)
+      for (int i = 0; i < dw; ++i) {
+        int sx = static_cast<int>(from.mX + i * (from.mWidth / dw));
+        int sy = static_cast<int>(from.mY + j * (from.mHeight / dh));
+        uint32_t s = srcPx[sy * sw + sx];
+        expected[j * dw + i] = Ref::Blend(expected[j * dw + i], s, s >> 24);
+      }
+    std::vector<uint32_t> got(dest->GetBits(), dest->GetBits() + dw * dh);
+    ASSERT_EQ(got, expected) << "round " << round;
+  }
+}
+
 TEST(BlitPaths, PaletteSourceStretchesLikeItsExpandedForm) {
   std::mt19937 gen(99);
   std::vector<uint32_t> px = Fixtures::RandomPixels(gen, 10 * 7, true);

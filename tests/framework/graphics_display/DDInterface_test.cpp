@@ -130,6 +130,19 @@ TEST_F(DisplayTest, SurfaceOnlyDrawUsesAVideoSurfaceOrFallsBack) {
   EXPECT_FALSE(Screen()->GetSurface()->InVideoMemory());
 }
 
+TEST_F(DisplayTest, SurfaceOnlyDrawInFullScreenDrawsOnTheBackBuffer) {
+  ASSERT_EQ(Init(false), DDInterface::RESULT_OK);
+  mDD->SetSurfaceOnlyDraw(true);
+  auto picture = std::make_unique<Zestral::DDImage>(mDD.get());
+  const std::vector<uint32_t> green(kWidth * kHeight, 0xFF00FF00u);
+  picture->SetBits(green.data(), kWidth, kHeight);
+  picture->SetVolatile(true);  // still drawn by the platform: the screen takes no software drawing
+  ASSERT_TRUE(picture->BuildSurface());
+  Screen()->Blt(picture.get(), 0, 0, Rect(0, 0, kWidth, kHeight), Color::White, Zestral::DRAWMODE_NORMAL);
+  ASSERT_TRUE(mDD->Redraw());
+  EXPECT_EQ(mBackend->Screen()[5], 0xFF00FF00u);
+}
+
 TEST_F(DisplayTest, ImagesOutliveTheDisplayAsMemoryImages) {
   ASSERT_EQ(Init(true), DDInterface::RESULT_OK);
   auto image = MakeImage({0xFF102030, 0xFF405060}, 2);

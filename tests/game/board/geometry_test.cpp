@@ -4,7 +4,7 @@ namespace Saltmere {
 namespace {
 
 TEST(Geometry, HeadingsOfTheEightSteps) {
-  const int table[][3] = {{0, -1, 0}, {1, -1, 2}, {1, 0, 4},  {1, 1, 6},  {0, 1, 8},
+  const int table[][3] = {{0, -1, 0},  {1, -1, 2},  {1, 0, 4},    {1, 1, 6}, {0, 1, 8},
                           {-1, 1, 10}, {-1, 0, 12}, {-1, -1, 14}, {0, 0, 0}};
   for (const auto& row : table) EXPECT_EQ(HeadingOfStep(row[0], row[1]), row[2]);
 }
@@ -14,8 +14,8 @@ TEST(Geometry, BroadsideSidesByHeading) {
     int heading;
     Step first, second;
   };
-  const Case cases[] = {{0, {-1, 0}, {1, 0}},   {8, {-1, 0}, {1, 0}},  {2, {-1, -1}, {1, 1}},
-                        {10, {-1, -1}, {1, 1}}, {4, {0, -1}, {0, 1}},  {12, {0, -1}, {0, 1}},
+  const Case cases[] = {{0, {-1, 0}, {1, 0}},   {8, {-1, 0}, {1, 0}},   {2, {-1, -1}, {1, 1}},
+                        {10, {-1, -1}, {1, 1}}, {4, {0, -1}, {0, 1}},   {12, {0, -1}, {0, 1}},
                         {6, {-1, 1}, {1, -1}},  {14, {-1, 1}, {1, -1}}, {5, {0, 0}, {0, 0}}};
   for (const Case& c : cases) {
     Step a, b;
@@ -26,7 +26,7 @@ TEST(Geometry, BroadsideSidesByHeading) {
 }
 
 TEST(Geometry, RotationTakesTheShortWayAndTurnsPlusOnAHalfCircleFromAbove) {
-  const int cases[][3] = {{0, 4, 1}, {4, 0, 3}, {0, 12, 15}, {15, 1, 0},
+  const int cases[][3] = {{0, 4, 1},   {4, 0, 3},  {0, 12, 15}, {15, 1, 0},
                           {12, 4, 13}, {4, 12, 3}, {1, 15, 0}};
   for (const auto& c : cases) EXPECT_EQ(RotateToward(c[0], c[1]), c[2]) << c[0] << "->" << c[1];
 }

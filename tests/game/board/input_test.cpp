@@ -16,7 +16,7 @@ TEST_F(TutorialInputTest, NextAreaAdvancesOnlyTheReadingSteps) {
     int x, y;
     bool counts;
   };
-  const Click clicks[] = {{339, 100, false}, {340, 80, true}, {450, 123, true},
+  const Click clicks[] = {{339, 100, false}, {340, 80, true},  {450, 123, true},
                           {451, 100, false}, {400, 79, false}, {400, 124, false}};
   for (const Click& c : clicks) {
     board->mTutorialStep = 0;

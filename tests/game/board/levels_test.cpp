@@ -11,12 +11,12 @@ struct CompositionCase {
 
 TEST(Composition, TellingRows) {
   const CompositionCase cases[] = {
-      {1, 1, {3, 0, 0, 0, 0, 4}},  {2, 1, {3, 0, 0, 0, 0, 3}},  {5, 1, {5, 0, 0, 0, 0, 12}},
-      {7, 1, {3, 1, 0, 0, 0, 4}},  {9, 1, {5, 1, 0, 0, 0, 12}}, {11, 1, {4, 0, 0, 0, 0, 2}},
-      {1, 2, {4, 0, 0, 0, 0, 2}},  {3, 2, {6, 0, 0, 0, 0, 4}},  {4, 2, {4, 1, 0, 0, 0, 2}},
-      {5, 2, {4, 0, 0, 0, 1, 2}},  {6, 2, {4, 1, 0, 0, 1, 2}},  {7, 2, {4, 0, 1, 0, 0, 2}},
-      {8, 2, {8, 0, 0, 0, 0, 6}},  {9, 2, {4, 0, 0, 1, 0, 2}},  {14, 2, {5, 2, 0, 0, 0, 3}},
-      {31, 2, {7, 1, 0, 0, 0, 5}}, {1, 3, {5, 0, 0, 0, 0, 3}},  {5, 3, {5, 0, 0, 0, 1, 3}},
+      {1, 1, {3, 0, 0, 0, 0, 4}},    {2, 1, {3, 0, 0, 0, 0, 3}},    {5, 1, {5, 0, 0, 0, 0, 12}},
+      {7, 1, {3, 1, 0, 0, 0, 4}},    {9, 1, {5, 1, 0, 0, 0, 12}},   {11, 1, {4, 0, 0, 0, 0, 2}},
+      {1, 2, {4, 0, 0, 0, 0, 2}},    {3, 2, {6, 0, 0, 0, 0, 4}},    {4, 2, {4, 1, 0, 0, 0, 2}},
+      {5, 2, {4, 0, 0, 0, 1, 2}},    {6, 2, {4, 1, 0, 0, 1, 2}},    {7, 2, {4, 0, 1, 0, 0, 2}},
+      {8, 2, {8, 0, 0, 0, 0, 6}},    {9, 2, {4, 0, 0, 1, 0, 2}},    {14, 2, {5, 2, 0, 0, 0, 3}},
+      {31, 2, {7, 1, 0, 0, 0, 5}},   {1, 3, {5, 0, 0, 0, 0, 3}},    {5, 3, {5, 0, 0, 0, 1, 3}},
       {88, 2, {16, 6, 0, 0, 0, 14}}, {98, 2, {17, 7, 0, 0, 0, 15}},
   };
   for (const CompositionCase& c : cases)
@@ -120,10 +120,10 @@ TEST_F(LevelTest, MusicWarningsAndTheMapByLevel) {
     const char* request;  // nullptr: nothing asked
   };
   const Case cases[] = {
-      {1, 1, "music 0 fade", nullptr},        {5, 3, "music 4 fade", "warning 3"},
-      {5, 2, "music 4 fade", "warning 2"},    {7, 2, "music 6 fade", "warning 0"},
-      {9, 2, "music 8 fade", "warning 1"},    {12, 2, "music 0 fade", "warning 3"},
-      {11, 2, "music 10 fade", "pirate_map"}, {10, 2, "music 32 fade", "bonus_intro"},
+      {1, 1, "music 0 fade", nullptr},         {5, 3, "music 4 fade", "warning 3"},
+      {5, 2, "music 4 fade", "warning 2"},     {7, 2, "music 6 fade", "warning 0"},
+      {9, 2, "music 8 fade", "warning 1"},     {12, 2, "music 0 fade", "warning 3"},
+      {11, 2, "music 10 fade", "pirate_map"},  {10, 2, "music 32 fade", "bonus_intro"},
       {20, 1, "music 33 fade", "bonus_intro"},
   };
   for (const Case& c : cases) {
@@ -189,8 +189,8 @@ struct BonusCase {
 
 TEST_F(LevelTest, LevelBonusAndItsExtraLife) {
   const BonusCase cases[] = {
-      {980, 4, 12, 1, 40, true},  {980, 4, 5, 1, 20, true},  {970, 5, 5, 1, 25, false},
-      {0, 7, 9, 2, 70, false},    {990, 1, 9, 1, 5, false},  {1995, 1, 11, 3, 10, true},
+      {980, 4, 12, 1, 40, true}, {980, 4, 5, 1, 20, true}, {970, 5, 5, 1, 25, false},
+      {0, 7, 9, 2, 70, false},   {990, 1, 9, 1, 5, false}, {1995, 1, 11, 3, 10, true},
   };
   for (const BonusCase& c : cases) {
     host.events.clear();
@@ -218,7 +218,13 @@ TEST_F(LevelTest, ResetStartsAFreshGame) {
   EXPECT_FALSE(board->mFirstMovesHint);
   // The recording starts with 1, the difficulty in two bits, and the time.
   EXPECT_EQ(board->mRecording.BitCount(), 42u);
-  EXPECT_EQ(board->mRecording.ToHex(), "01" "12" "0C" "08" "04" "00");
+  EXPECT_EQ(board->mRecording.ToHex(),
+            "01"
+            "12"
+            "0C"
+            "08"
+            "04"
+            "00");
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(PlannerTest, OnlyMonstersLeftWinsTheLevelAtTheTurnsStart) {
 
 TEST_F(PlannerTest, TutorialCrimsonFollowsItsScript) {
   host.tutorial = true;
-  const int script[][3] = {{2, 0, 1}, {3, 1, 1}, {5, 1, 1}, {8, 1, 1},
+  const int script[][3] = {{2, 0, 1},  {3, 1, 1},   {5, 1, 1}, {8, 1, 1},
                            {9, -1, 1}, {10, -1, 0}, {4, 0, 0}, {11, 0, 0}};
   for (const auto& s : script) {
     board->mEnemies.clear();

@@ -65,8 +65,8 @@ TEST(RecordingTextForm, MalformedTextsNeverFailButAreNotClean) {
   };
   const Case cases[] = {
       {"", 0, true},
-      {"000", 0, true},            // three characters or fewer: an empty stream
-      {"0000000C!!", 12, false},   // outside the alphabet: value 0
+      {"000", 0, true},           // three characters or fewer: an empty stream
+      {"0000000C!!", 12, false},  // outside the alphabet: value 0
       {"0000000Czz", 12, true},
       {"0000000Cz", 6, false},     // too short for its count
       {"0000000Czzz", 12, false},  // characters past the count
@@ -90,7 +90,7 @@ TEST(Twister, KnownFirstOutputAndExactStateRoundTrip) {
   MersenneTwister mt;
   mt.Seed(5489);
   EXPECT_EQ(mt.Next(), 3499211612u);  // the reference generator's first value for seed 5489
-  MersenneTwister a;  // seeded with 4357, as the board's is
+  MersenneTwister a;                  // seeded with 4357, as the board's is
   MersenneTwister b;
   b.Seed(1);
   b.SetState(a.State());

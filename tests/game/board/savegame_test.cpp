@@ -33,7 +33,8 @@ class SaveTest : public BoardTest {
   void WriteBytes(const std::vector<uint8_t>& bytes) {
     fs::create_directories(SavePath().parent_path());
     std::ofstream out(SavePath(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   // A game in progress: level 3, two enemies, a wreck, a closed whirlpool.
@@ -137,7 +138,7 @@ void PutInt(std::vector<uint8_t>& b, size_t at, int v) {
 }
 
 TEST_F(SaveTest, CorruptFilesAreRejectedWithTheBoardUntouchedAndMovedAside) {
-  const size_t recLen = 4 + 4 + 2496;        // offset of R
+  const size_t recLen = 4 + 4 + 2496;                          // offset of R
   auto enemies = [](size_t r) { return recLen + 4 + r + 8; };  // offset of n
   auto cells = [&](size_t r) { return enemies(r) + 4 + 32 + 12 + 4; };
   const Corruption cases[] = {
@@ -148,7 +149,8 @@ TEST_F(SaveTest, CorruptFilesAreRejectedWithTheBoardUntouchedAndMovedAside) {
       {"generator length past the end", [](auto& b, size_t) { PutInt(b, 4, 1 << 30); }},
       {"negative recording length", [&](auto& b, size_t) { PutInt(b, recLen, -5); }},
       {"recording longer than the file", [&](auto& b, size_t) { PutInt(b, recLen, 1 << 20); }},
-      {"recording character outside the alphabet", [&](auto& b, size_t) { b[recLen + 4 + 8] = '!'; }},
+      {"recording character outside the alphabet",
+       [&](auto& b, size_t) { b[recLen + 4 + 8] = '!'; }},
       {"enemy count 122", [&](auto& b, size_t r) { PutInt(b, enemies(r), 122); }},
       {"enemy count -1", [&](auto& b, size_t r) { PutInt(b, enemies(r), -1); }},
       {"enemy count too high for the file", [&](auto& b, size_t r) { PutInt(b, enemies(r), 3); }},
@@ -162,7 +164,11 @@ TEST_F(SaveTest, CorruptFilesAreRejectedWithTheBoardUntouchedAndMovedAside) {
          PutInt(b, enemies(r) + 4 + 20, 3);
        }},
       {"player off the board", [&](auto& b, size_t r) { PutInt(b, enemies(r) + 4 + 32, 12); }},
-      {"player on an island", [&](auto& b, size_t r) { PutInt(b, enemies(r) + 4 + 32, 9); PutInt(b, enemies(r) + 4 + 36, 9); }},
+      {"player on an island",
+       [&](auto& b, size_t r) {
+         PutInt(b, enemies(r) + 4 + 32, 9);
+         PutInt(b, enemies(r) + 4 + 36, 9);
+       }},
       {"whirlpool byte 2", [&](auto& b, size_t r) { b[enemies(r) + 4 + 32 + 12] = 2; }},
       {"wreck byte 2", [&](auto& b, size_t r) { b[cells(r)] = 2; }},
       {"terrain 3", [&](auto& b, size_t r) { PutInt(b, cells(r) + 1, 3); }},

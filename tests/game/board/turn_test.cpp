@@ -179,8 +179,8 @@ struct ScoreCase {
 };
 
 TEST_F(TurnTest, ExtraLifeWhenTheScoreCrossesAThousand) {
-  for (ScoreCase c : {ScoreCase{990, 30, true}, ScoreCase{980, 10, false},
-                      ScoreCase{980, 20, true}, ScoreCase{1990, 20, true}, ScoreCase{0, 999, false}}) {
+  for (ScoreCase c : {ScoreCase{990, 30, true}, ScoreCase{980, 10, false}, ScoreCase{980, 20, true},
+                      ScoreCase{1990, 20, true}, ScoreCase{0, 999, false}}) {
     SCOPED_TRACE(c.start);
     EmptyScene();
     board->mScore = c.start;

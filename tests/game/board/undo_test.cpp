@@ -16,8 +16,14 @@ class UndoTest : public BoardTest {
     bool operator==(const Position&) const = default;
   };
   Position Snapshot() const {
-    Position p{board->mScore,   board->mSunkLevel, board->mLives, board->mPlayerX,
-               board->mPlayerY, board->mPlayerHeading, {}, board->mWreck};
+    Position p{board->mScore,
+               board->mSunkLevel,
+               board->mLives,
+               board->mPlayerX,
+               board->mPlayerY,
+               board->mPlayerHeading,
+               {},
+               board->mWreck};
     for (const EnemyShip& e : board->mEnemies) p.enemies.push_back({e.kind, e.x, e.y, e.heading});
     return p;
   }
@@ -112,8 +118,7 @@ TEST_F(UndoTest, ReasonsAfterAWhirlpoolALostLifeAndChangingWhirlpools) {
     c.play();
     Settle();
     EXPECT_FALSE(board->Undo());
-    EXPECT_STREQ(Board::UndoReasonText(board->mShownUndoReason),
-                 Board::UndoReasonText(c.reason));
+    EXPECT_STREQ(Board::UndoReasonText(board->mShownUndoReason), Board::UndoReasonText(c.reason));
     host.difficulty = 1;
   }
 }

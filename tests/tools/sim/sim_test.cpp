@@ -4,9 +4,9 @@
 //   #! N        the run ends with exit status N (default 0)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -96,10 +96,18 @@ TEST(SimDemo, TheReadmesDemonstrationRuns) {
 
 TEST(SimErrors, BadLinesStopWithStatusTwoNamingTheLine) {
   const char* cases[] = {
-      "frobnicate\n",     "board\nenemy dragon 1 1\n", "board\nisland 11 0\n",
-      "seed x\n",         "difficulty 4\n",            "board\nmove 0 0\n",
-      "dump\n",           "board\nwhirlpool 5 5 on\n", "board\nupdate\n",
-      "board\nset mood 3\n", "tutorial maybe\n",       "board\nplayer 1 2 3 4\n",
+      "frobnicate\n",
+      "board\nenemy dragon 1 1\n",
+      "board\nisland 11 0\n",
+      "seed x\n",
+      "difficulty 4\n",
+      "board\nmove 0 0\n",
+      "dump\n",
+      "board\nwhirlpool 5 5 on\n",
+      "board\nupdate\n",
+      "board\nset mood 3\n",
+      "tutorial maybe\n",
+      "board\nplayer 1 2 3 4\n",
   };
   for (const char* script : cases) {
     Outcome o = RunScript(std::string("# a comment\n\n") + script);
