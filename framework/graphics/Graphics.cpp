@@ -36,7 +36,8 @@ Rect Graphics::ClipToClipRect(const Rect& r) const {
   // 64-bit edges so that huge rectangles cannot wrap round into the clip.
   int64_t left = std::max<int64_t>(r.mX, mClipRect.mX);
   int64_t top = std::max<int64_t>(r.mY, mClipRect.mY);
-  int64_t right = std::min<int64_t>(int64_t{r.mX} + r.mWidth, int64_t{mClipRect.mX} + mClipRect.mWidth);
+  int64_t right =
+      std::min<int64_t>(int64_t{r.mX} + r.mWidth, int64_t{mClipRect.mX} + mClipRect.mWidth);
   int64_t bottom =
       std::min<int64_t>(int64_t{r.mY} + r.mHeight, int64_t{mClipRect.mY} + mClipRect.mHeight);
   if (right - left < 0 || bottom - top < 0) return Rect(0, 0, 0, 0);

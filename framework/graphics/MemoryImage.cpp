@@ -195,8 +195,8 @@ const uint8_t* MemoryImage::GetAdditiveRuns(int bpp, uint32_t r, uint32_t g, uin
   const uint32_t* native = GetNativeAlpha(bpp, r, g, b);
   if (!native) return nullptr;
   if (!mRLAdditiveData) {
-    mRLAdditiveData = BuildRuns(mWidth, mHeight,
-                                [native](size_t i) { return (native[i] & 0x00FFFFFF) != 0; });
+    mRLAdditiveData =
+        BuildRuns(mWidth, mHeight, [native](size_t i) { return (native[i] & 0x00FFFFFF) != 0; });
   }
   return mRLAdditiveData.get();
 }

@@ -56,6 +56,8 @@ void MemoryImage::Blt(Image* srcImage, int x, int y, const Rect& srcRect, const 
   const PixelRows::KernelSet& rows = PixelRows::Active();
   bool white = color == Color::White;
   PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
+  // The destination's flags are taken as they stand (not rescanned): rescanning a whole screen
+  // for every blit would cost more than the blit.
   bool opaquePath = drawMode != DRAWMODE_ADDITIVE && white && !mHasAlpha && !mHasTrans;
   const uint8_t* runs = opaquePath ? src->GetAlphaRuns() : nullptr;
   std::vector<uint32_t> scratch(src->IsPalette() ? src->mWidth : 0);
@@ -72,7 +74,7 @@ void MemoryImage::Blt(Image* srcImage, int x, int y, const Rect& srcRect, const 
       rows.blendTintedRow(to, from, dc.mWidth, tint);
     } else if (opaquePath) {
       rows.blendOpaqueRuns(to, from, runs + static_cast<size_t>(sy + row) * src->mWidth + sx,
-                                 dc.mWidth);
+                           dc.mWidth);
     } else {
       rows.blendRow(to, from, dc.mWidth);
     }

@@ -63,7 +63,8 @@ struct CompositeWeights {
   uint8_t w[256][256];
   CompositeWeights() {
     for (uint32_t a = 0; a < 256; ++a)
-      for (uint32_t da = 0; da < 256; ++da) w[a][da] = static_cast<uint8_t>(a == 0 ? 0 : a * 255 / (da + a));
+      for (uint32_t da = 0; da < 256; ++da)
+        w[a][da] = static_cast<uint8_t>(a == 0 ? 0 : a * 255 / (da + a));
   }
 };
 
@@ -117,10 +118,10 @@ void MemoryImage::StretchBlt(Image* srcImage, const Rect& destRect, const FRect&
   }
 
   int accWidth = destRect.mWidth + 4, accHeight = destRect.mHeight + 4;
-  std::vector<Contribution> across = AxisWeights(srcRect.mX, srcRect.mWidth, destRect.mWidth, 257,
-                                                 0, src->mWidth - 1);
-  std::vector<Contribution> down = AxisWeights(srcRect.mY, srcRect.mHeight, destRect.mHeight, 256,
-                                               0, src->mHeight - 1);
+  std::vector<Contribution> across =
+      AxisWeights(srcRect.mX, srcRect.mWidth, destRect.mWidth, 257, 0, src->mWidth - 1);
+  std::vector<Contribution> down =
+      AxisWeights(srcRect.mY, srcRect.mHeight, destRect.mHeight, 256, 0, src->mHeight - 1);
   std::vector<uint32_t> acc(static_cast<size_t>(accWidth) * accHeight * 4);
   std::vector<uint32_t> horizontal(static_cast<size_t>(accWidth) * 4);
   int builtRow = -1;
@@ -142,7 +143,8 @@ void MemoryImage::StretchBlt(Image* srcImage, const Rect& destRect, const FRect&
   for (int j = 0; j < inside.mHeight; ++j) {
     uint32_t* to = bits + static_cast<size_t>(inside.mY + j) * mWidth + inside.mX;
     const uint32_t* row = &acc[(static_cast<size_t>(dy0 + j + 1) * accWidth + dx0 + 1) * 4];
-    for (int i = 0; i < inside.mWidth; ++i) to[i] = CompositeAccumulated(to[i], row + i * 4, weights);
+    for (int i = 0; i < inside.mWidth; ++i)
+      to[i] = CompositeAccumulated(to[i], row + i * 4, weights);
   }
   PixelsChanged();
 }

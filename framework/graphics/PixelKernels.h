@@ -90,8 +90,9 @@ struct Kernels {
   static R OpaqueBlend(R d, R s) {
     R sa = AlphaOf(s), wl, wh;
     Spread(sa, wl, wh);
-    R blended = V::Or(V::PackUs16(OpaqueMix16(Lo16(d), Lo16(s), wl), OpaqueMix16(Hi16(d), Hi16(s), wh)),
-                      V::Set32(static_cast<int>(0xFF000000u)));
+    R blended =
+        V::Or(V::PackUs16(OpaqueMix16(Lo16(d), Lo16(s), wl), OpaqueMix16(Hi16(d), Hi16(s), wh)),
+              V::Set32(static_cast<int>(0xFF000000u)));
     R opaque = V::CmpEq32(sa, V::Set32(255));
     R clear = V::CmpEq32(sa, V::Zero());
     return V::Select(opaque, s, V::Select(clear, d, blended));
@@ -110,7 +111,8 @@ struct Kernels {
     R alpha, w, wl, wh;
     QuickWeights(sa, AlphaOf(d), alpha, w);
     Spread(w, wl, wh);
-    R mixed = V::PackUs16(TintedMix16(Lo16(d), Lo16(s), wl, tint16), TintedMix16(Hi16(d), Hi16(s), wh, tint16));
+    R mixed = V::PackUs16(TintedMix16(Lo16(d), Lo16(s), wl, tint16),
+                          TintedMix16(Hi16(d), Hi16(s), wh, tint16));
     // A pixel whose tinted alpha is 0 is skipped: its destination stays whole, alpha included.
     R skip = V::CmpEq32(sa, V::Zero());
     return V::Select(skip, d, V::Or(ColourOf(mixed), V::template Slli32<24>(alpha)));
@@ -169,12 +171,15 @@ struct Kernels {
     }
     for (; i < n; ++i) {
       uint32_t sa = src[i] >> 24;
-      if (sa == 255) dest[i] = src[i];
-      else if (sa != 0) dest[i] = PixelMath::BlendOntoOpaque(dest[i], src[i]);
+      if (sa == 255)
+        dest[i] = src[i];
+      else if (sa != 0)
+        dest[i] = PixelMath::BlendOntoOpaque(dest[i], src[i]);
     }
   }
 
-  static void BlendTintedRow(uint32_t* dest, const uint32_t* src, int n, const PixelMath::Tint& tint) {
+  static void BlendTintedRow(uint32_t* dest, const uint32_t* src, int n,
+                             const PixelMath::Tint& tint) {
     R tint16 = TintVector(tint), tintAlpha = V::Set32(static_cast<int>(tint.a));
     int i = 0;
     for (; i + N <= n; i += N) {
@@ -188,14 +193,17 @@ struct Kernels {
   static void AddRow(uint32_t* dest, const uint32_t* src, int n) {
     R colourMask = V::Set32(0x00FFFFFF);
     int i = 0;
-    for (; i + N <= n; i += N) V::Store(dest + i, V::AddsU8(V::Load(dest + i), V::And(V::Load(src + i), colourMask)));
+    for (; i + N <= n; i += N)
+      V::Store(dest + i, V::AddsU8(V::Load(dest + i), V::And(V::Load(src + i), colourMask)));
     for (; i < n; ++i) dest[i] = PixelMath::AddSat(dest[i], src[i]);
   }
 
-  static void AddTintedRow(uint32_t* dest, const uint32_t* src, int n, const PixelMath::Tint& tint) {
+  static void AddTintedRow(uint32_t* dest, const uint32_t* src, int n,
+                           const PixelMath::Tint& tint) {
     R tint16 = TintVector(tint);
     int i = 0;
-    for (; i + N <= n; i += N) V::Store(dest + i, V::AddsU8(V::Load(dest + i), ScaleByTint(V::Load(src + i), tint16)));
+    for (; i + N <= n; i += N)
+      V::Store(dest + i, V::AddsU8(V::Load(dest + i), ScaleByTint(V::Load(src + i), tint16)));
     for (; i < n; ++i) dest[i] = PixelMath::AddSat(dest[i], PixelMath::ScaleByTint(src[i], tint));
   }
 

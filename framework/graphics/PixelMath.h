@@ -3,7 +3,7 @@
 
 // The colour arithmetic of the memory image, one pixel at a time. Pixels are alpha 24-31,
 // blue 16-23, green 8-15, red 0-7, not premultiplied. These are the definitions; the row loops
-// in PixelRows.cpp compute the same values faster.
+// in PixelKernels.h compute the same values faster.
 namespace Zestral::PixelMath {
 
 constexpr uint32_t Alpha(uint32_t p) { return p >> 24; }

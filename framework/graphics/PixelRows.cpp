@@ -13,12 +13,16 @@ namespace {
 struct Sse2 {
   using Reg = __m128i;
   static constexpr int N = 4;
-  static Reg Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+  static Reg Load(const uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  }
   static void Store(uint32_t* p, Reg v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
   static Reg Zero() { return _mm_setzero_si128(); }
   static Reg Set32(int v) { return _mm_set1_epi32(v); }
   static Reg Set16(int16_t v) { return _mm_set1_epi16(v); }
-  static Reg Pattern16(int16_t a, int16_t b, int16_t c, int16_t d) { return _mm_set_epi16(d, c, b, a, d, c, b, a); }
+  static Reg Pattern16(int16_t a, int16_t b, int16_t c, int16_t d) {
+    return _mm_set_epi16(d, c, b, a, d, c, b, a);
+  }
   static Reg And(Reg a, Reg b) { return _mm_and_si128(a, b); }
   static Reg Or(Reg a, Reg b) { return _mm_or_si128(a, b); }
   static Reg AndNot(Reg mask, Reg b) { return _mm_andnot_si128(mask, b); }
@@ -28,16 +32,27 @@ struct Sse2 {
   static Reg Sub32(Reg a, Reg b) { return _mm_sub_epi32(a, b); }
   static Reg Mullo16(Reg a, Reg b) { return _mm_mullo_epi16(a, b); }
   static Reg MulhiU16(Reg a, Reg b) { return _mm_mulhi_epu16(a, b); }
-  template <int n> static Reg Srli16(Reg v) { return _mm_srli_epi16(v, n); }
-  template <int n> static Reg Srli32(Reg v) { return _mm_srli_epi32(v, n); }
-  template <int n> static Reg Slli32(Reg v) { return _mm_slli_epi32(v, n); }
+  template <int n>
+  static Reg Srli16(Reg v) {
+    return _mm_srli_epi16(v, n);
+  }
+  template <int n>
+  static Reg Srli32(Reg v) {
+    return _mm_srli_epi32(v, n);
+  }
+  template <int n>
+  static Reg Slli32(Reg v) {
+    return _mm_slli_epi32(v, n);
+  }
   // The red lanes (0 and 4) of red, the others of rest.
   static Reg TakeRed(Reg red, Reg rest) {
     Reg mask = _mm_set_epi16(0, 0, 0, -1, 0, 0, 0, -1);
     return _mm_or_si128(_mm_and_si128(mask, red), _mm_andnot_si128(mask, rest));
   }
   // a where mask is set, else b.
-  static Reg Select(Reg mask, Reg a, Reg b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
+  static Reg Select(Reg mask, Reg a, Reg b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+  }
   static Reg CmpEq32(Reg a, Reg b) { return _mm_cmpeq_epi32(a, b); }
   static bool AllTrue(Reg mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
   static Reg UnpackLo8(Reg a, Reg b) { return _mm_unpacklo_epi8(a, b); }
@@ -57,8 +72,8 @@ struct Sse2 {
 
 using K = Kernels<Sse2>;
 
-const KernelSet kSse2 = {"sse2",         K::BlendRow,     K::BlendOpaqueRuns, K::BlendTintedRow,
-                         K::AddRow,      K::AddTintedRow, K::FillBlendRow,    K::FillRow};
+const KernelSet kSse2 = {"sse2",    K::BlendRow,     K::BlendOpaqueRuns, K::BlendTintedRow,
+                         K::AddRow, K::AddTintedRow, K::FillBlendRow,    K::FillRow};
 
 const KernelSet& Choose() {
   const KernelSet* avx2 = Avx2Kernels();

@@ -23,7 +23,9 @@ namespace {
 struct Avx2 {
   using Reg = __m256i;
   static constexpr int N = 8;
-  static Reg Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  static Reg Load(const uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  }
   static void Store(uint32_t* p, Reg v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
   static Reg Zero() { return _mm256_setzero_si256(); }
   static Reg Set32(int v) { return _mm256_set1_epi32(v); }
@@ -40,9 +42,18 @@ struct Avx2 {
   static Reg Sub32(Reg a, Reg b) { return _mm256_sub_epi32(a, b); }
   static Reg Mullo16(Reg a, Reg b) { return _mm256_mullo_epi16(a, b); }
   static Reg MulhiU16(Reg a, Reg b) { return _mm256_mulhi_epu16(a, b); }
-  template <int n> static Reg Srli16(Reg v) { return _mm256_srli_epi16(v, n); }
-  template <int n> static Reg Srli32(Reg v) { return _mm256_srli_epi32(v, n); }
-  template <int n> static Reg Slli32(Reg v) { return _mm256_slli_epi32(v, n); }
+  template <int n>
+  static Reg Srli16(Reg v) {
+    return _mm256_srli_epi16(v, n);
+  }
+  template <int n>
+  static Reg Srli32(Reg v) {
+    return _mm256_srli_epi32(v, n);
+  }
+  template <int n>
+  static Reg Slli32(Reg v) {
+    return _mm256_slli_epi32(v, n);
+  }
   // The red lanes (0 and 4 of each half) of red, the others of rest.
   static Reg TakeRed(Reg red, Reg rest) { return _mm256_blend_epi16(rest, red, 0x11); }
   // a where mask is set, else b (masks are whole lanes).
@@ -58,16 +69,18 @@ struct Avx2 {
   // trunc(num / den) for whole numbers with a quotient of at most 255 (see Weights).
   static Reg DivTrunc(Reg num, Reg den) {
     __m256 d = _mm256_cvtepi32_ps(den), r = _mm256_rcp_ps(d);
-    r = _mm256_mul_ps(r, _mm256_sub_ps(_mm256_set1_ps(2.0f), _mm256_mul_ps(d, r)));  // one Newton step
-    __m256 q = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(num), r), _mm256_set1_ps(1.0f / 4096));
+    r = _mm256_mul_ps(r,
+                      _mm256_sub_ps(_mm256_set1_ps(2.0f), _mm256_mul_ps(d, r)));  // one Newton step
+    __m256 q =
+        _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(num), r), _mm256_set1_ps(1.0f / 4096));
     return _mm256_cvttps_epi32(q);
   }
 };
 
 using K = Kernels<Avx2>;
 
-const KernelSet kAvx2 = {"avx2",         K::BlendRow,     K::BlendOpaqueRuns, K::BlendTintedRow,
-                         K::AddRow,      K::AddTintedRow, K::FillBlendRow,    K::FillRow};
+const KernelSet kAvx2 = {"avx2",    K::BlendRow,     K::BlendOpaqueRuns, K::BlendTintedRow,
+                         K::AddRow, K::AddTintedRow, K::FillBlendRow,    K::FillRow};
 
 }  // namespace
 }  // namespace Zestral::PixelRows

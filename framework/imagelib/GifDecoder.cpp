@@ -198,7 +198,8 @@ std::unique_ptr<LoadedImage> DecodeGif(const uint8_t* data, size_t size) {
 
   int left, top, width, height;
   uint8_t imageFlags, minCodeSize;
-  if (!in.Word(left) || !in.Word(top) || !in.Word(width) || !in.Word(height) || !in.Byte(imageFlags))
+  if (!in.Word(left) || !in.Word(top) || !in.Word(width) || !in.Word(height) ||
+      !in.Byte(imageFlags))
     return nullptr;
   if (!IsSaneImageSize(width, height)) return nullptr;
   if ((imageFlags & 0x80) && !ReadPalette(in, imageFlags, colours)) return nullptr;

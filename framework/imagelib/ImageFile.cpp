@@ -25,7 +25,8 @@ std::string Lower(std::string s) {
 void ApplyMask(std::unique_ptr<LoadedImage>& colour, const LoadedImage& mask) {
   if (!colour) {
     colour = std::make_unique<LoadedImage>(mask.mWidth, mask.mHeight);
-    for (size_t i = 0; i < mask.PixelCount(); ++i) colour->mBits[i] = (mask.mBits[i] << 24) | 0x00FFFFFF;
+    for (size_t i = 0; i < mask.PixelCount(); ++i)
+      colour->mBits[i] = (mask.mBits[i] << 24) | 0x00FFFFFF;
     return;
   }
   if (colour->mWidth != mask.mWidth || colour->mHeight != mask.mHeight) return;
@@ -35,9 +36,15 @@ void ApplyMask(std::unique_ptr<LoadedImage>& colour, const LoadedImage& mask) {
 
 }  // namespace
 
-std::unique_ptr<LoadedImage> LoadJpegFile(const std::string& name) { return LoadWith(name, DecodeJpeg); }
-std::unique_ptr<LoadedImage> LoadPngFile(const std::string& name) { return LoadWith(name, DecodePng); }
-std::unique_ptr<LoadedImage> LoadGifFile(const std::string& name) { return LoadWith(name, DecodeGif); }
+std::unique_ptr<LoadedImage> LoadJpegFile(const std::string& name) {
+  return LoadWith(name, DecodeJpeg);
+}
+std::unique_ptr<LoadedImage> LoadPngFile(const std::string& name) {
+  return LoadWith(name, DecodePng);
+}
+std::unique_ptr<LoadedImage> LoadGifFile(const std::string& name) {
+  return LoadWith(name, DecodeGif);
+}
 
 std::unique_ptr<LoadedImage> LoadImageFile(const std::string& name) {
   size_t sep = name.find_last_of("\\/");
@@ -58,7 +65,8 @@ std::unique_ptr<LoadedImage> LoadImageFile(const std::string& name) {
   std::string dir = sep == std::string::npos ? "" : name.substr(0, sep + 1);
   std::string file = sep == std::string::npos ? name : name.substr(sep + 1);
   if (!file.empty() && file[0] != '_') {
-    if (std::unique_ptr<LoadedImage> mask = LoadImageFile(dir + "_" + file)) ApplyMask(image, *mask);
+    if (std::unique_ptr<LoadedImage> mask = LoadImageFile(dir + "_" + file))
+      ApplyMask(image, *mask);
   }
   return image;
 }

@@ -1,9 +1,11 @@
 // JPEG through libjpeg: a fatal error jumps back here and the image is dropped.
 #include <csetjmp>
-#include <cstdio>
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <vector>
 
+// clang-format off
 #include <jpeglib.h>
+// clang-format on
 
 #include "framework/graphics/ImageLimits.h"
 #include "framework/imagelib/ImageLoader.h"
@@ -30,7 +32,9 @@ void OnMessage(j_common_ptr cinfo, int level) {
   if (level < 0 && ++err->warnings > MAX_WARNINGS) OnFatal(cinfo);
 }
 
-uint32_t Opaque(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16) | 0xFF000000u; }
+uint32_t Opaque(uint32_t r, uint32_t g, uint32_t b) {
+  return r | (g << 8) | (b << 16) | 0xFF000000u;
+}
 
 // CMYK as Adobe writes it (inverted) or plain; either way each channel is scaled by K.
 uint32_t FromCmyk(const JSAMPLE* p, bool inverted) {

@@ -10,7 +10,9 @@ class LoadedImage {
  public:
   // Zeroed pixels; the size must already have passed IsSaneImageSize.
   LoadedImage(int width, int height)
-      : mWidth(width), mHeight(height), mBits(std::make_unique<uint32_t[]>(static_cast<size_t>(width) * height)) {}
+      : mWidth(width),
+        mHeight(height),
+        mBits(std::make_unique<uint32_t[]>(static_cast<size_t>(width) * height)) {}
   LoadedImage(const LoadedImage&) = delete;
   LoadedImage& operator=(const LoadedImage&) = delete;
   virtual ~LoadedImage() = default;

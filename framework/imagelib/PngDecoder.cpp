@@ -1,10 +1,11 @@
 // PNG through libpng: every form (palette, grey, low bit depths, 16 bits, with or without alpha,
-// interlaced) is turned into 8-bit red, green, blue, alpha; an error jumps back and drops the image.
+// interlaced) is turned into 8-bit red, green, blue, alpha; an error jumps back and drops the
+// image.
+#include <png.h>
+
 #include <bit>
 #include <cstring>
 #include <vector>
-
-#include <png.h>
 
 #include "framework/graphics/ImageLimits.h"
 #include "framework/imagelib/ImageLoader.h"
@@ -59,7 +60,8 @@ bool Decode(PngJob& job) {
   job.image = std::make_unique<LoadedImage>(static_cast<int>(width), static_cast<int>(height));
   job.rows.resize(height);
   for (png_uint_32 y = 0; y < height; ++y)
-    job.rows[y] = reinterpret_cast<png_bytep>(job.image->mBits.get() + static_cast<size_t>(y) * width);
+    job.rows[y] =
+        reinterpret_cast<png_bytep>(job.image->mBits.get() + static_cast<size_t>(y) * width);
   png_read_image(png, job.rows.data());
   png_read_end(png, nullptr);
   return true;
