@@ -29,6 +29,17 @@ std::unique_ptr<uint8_t[]> BuildRuns(int width, int height, ClassOf classOf) {
   return runs;
 }
 
+// count zeroed pixels and the guard word after them.
+PixelBuffer NewPixelBuffer(size_t count) {
+  constexpr size_t LINE = 64;
+  size_t bytes = ((count + 1) * sizeof(uint32_t) + LINE - 1) / LINE * LINE;
+  auto* pixels = static_cast<uint32_t*>(std::aligned_alloc(LINE, bytes));
+  if (!pixels) throw std::bad_alloc();
+  std::memset(pixels, 0, bytes);
+  pixels[count] = MEMORYIMAGE_GUARD;
+  return PixelBuffer(pixels);
+}
+
 uint32_t NativeField(uint32_t c, uint32_t alpha, uint32_t mask) {
   uint64_t premultiplied = (c * alpha) >> 8;
   return static_cast<uint32_t>((premultiplied * mask) >> 8) & mask;
@@ -46,16 +57,7 @@ MemoryImage::~MemoryImage() {
 
 void PixelBufferDeleter::operator()(uint32_t* pixels) const { std::free(pixels); }
 
-void MemoryImage::AllocateBits() {
-  constexpr size_t LINE = 64;
-  size_t count = static_cast<size_t>(PixelCount());
-  size_t bytes = ((count + 1) * sizeof(uint32_t) + LINE - 1) / LINE * LINE;
-  auto* pixels = static_cast<uint32_t*>(std::aligned_alloc(LINE, bytes));
-  if (!pixels) throw std::bad_alloc();
-  std::memset(pixels, 0, bytes);
-  mBits.reset(pixels);
-  mBits[count] = MEMORYIMAGE_GUARD;
-}
+void MemoryImage::AllocateBits() { mBits = NewPixelBuffer(static_cast<size_t>(PixelCount())); }
 
 bool MemoryImage::GuardIntact() const {
   return !mBits || mBits[static_cast<size_t>(PixelCount())] == MEMORYIMAGE_GUARD;
@@ -114,12 +116,15 @@ void MemoryImage::Clear() {
 
 void MemoryImage::SetBits(const uint32_t* bits, int width, int height) {
   bool usable = bits && IsSaneImageSize(width, height);
+  size_t count = usable ? static_cast<size_t>(width) * height : 0;
+  // Copied before the old pixels go, so an image may be given its own pixels.
+  PixelBuffer fresh = NewPixelBuffer(count);
+  if (usable) std::memcpy(fresh.get(), bits, count * sizeof(uint32_t));
   mWidth = usable ? width : 0;
   mHeight = usable ? height : 0;
   mColorTable.reset();
   mColorIndices.reset();
-  AllocateBits();
-  if (usable) std::memcpy(mBits.get(), bits, static_cast<size_t>(PixelCount()) * sizeof(uint32_t));
+  mBits = std::move(fresh);
   PixelsChanged();
   CommitPixels();
 }

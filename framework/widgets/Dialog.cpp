@@ -18,7 +18,9 @@ constexpr int EDGE_SLACK = 8;  // how far a dragged dialog may leave the screen,
 
 // Unlike std::clamp, defined when the range is empty (a dialog wider than the screen): the lower
 // bound wins.
-int ClampTo(int value, int low, int high) { return value > high ? std::max(low, high) : std::max(low, value); }
+int ClampTo(int value, int low, int high) {
+  return value > high ? std::max(low, high) : std::max(low, value);
+}
 
 }  // namespace
 
@@ -91,8 +93,7 @@ int Dialog::ButtonHeight() const {
 int Dialog::GetPreferredHeight(int width) {
   EnsureFonts();
   int height = mContentInsets.mTop + mContentInsets.mBottom;
-  if (!mDialogHeader.empty())
-    height += mHeaderFont->GetHeight() - mHeaderFont->GetAscentPadding();
+  if (!mDialogHeader.empty()) height += mHeaderFont->GetHeight() - mHeaderFont->GetAscentPadding();
   if (!mDialogLines.empty()) {
     if (!mDialogHeader.empty()) height += mSpaceAfterHeader;
     Graphics scratch;
@@ -175,10 +176,10 @@ void Dialog::MouseDown(int x, int y, int clickCount) {
 
 void Dialog::MouseDrag(int x, int y) {
   if (!mDragging || !mWidgetManager) return;
-  const int left = ClampTo(mX - mDragMouseX + x, -EDGE_SLACK,
-                           mWidgetManager->mWidth - mWidth + EDGE_SLACK);
-  const int top = ClampTo(mY - mDragMouseY + y, -EDGE_SLACK,
-                          mWidgetManager->mHeight - mHeight + EDGE_SLACK);
+  const int left =
+      ClampTo(mX - mDragMouseX + x, -EDGE_SLACK, mWidgetManager->mWidth - mWidth + EDGE_SLACK);
+  const int top =
+      ClampTo(mY - mDragMouseY + y, -EDGE_SLACK, mWidgetManager->mHeight - mHeight + EDGE_SLACK);
   mDragMouseX = ClampTo(mX + x - left, EDGE_SLACK, mWidth - EDGE_SLACK - 1);
   mDragMouseY = ClampTo(mY + y - top, EDGE_SLACK, mHeight - EDGE_SLACK - 1);
   Move(left, top);
@@ -195,9 +196,7 @@ bool Dialog::OwnsButton(int id) const {
   return id == mId + YES_BUTTON_OFFSET || id == mId + NO_BUTTON_OFFSET;
 }
 
-ButtonListener* Dialog::Application() {
-  return mWidgetManager ? mWidgetManager->mApp : nullptr;
-}
+ButtonListener* Dialog::Application() { return mWidgetManager ? mWidgetManager->mApp : nullptr; }
 
 void Dialog::SetCursor(int kind) {
   if (mWidgetManager && mWidgetManager->mApp) mWidgetManager->mApp->SetCursor(kind);

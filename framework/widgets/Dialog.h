@@ -69,7 +69,7 @@ class Dialog : public Widget, public ButtonListener {
   int mButtonMode;
   std::unique_ptr<Font> mHeaderFont;
   std::unique_ptr<Font> mLinesFont;
-  int mTextAlign = 0;  // body justification: -1 left, 0 centred, 1 right
+  int mTextAlign = 0;          // body justification: -1 left, 0 centred, 1 right
   int mLineSpacingOffset = 0;  // added to the body font's line spacing
   Insets mContentInsets{24, 24, 24, 24};
   int mSpaceAfterHeader = 10;

@@ -59,7 +59,7 @@ class EditWidget : public Widget {
   int mCursorPos = 0;
   int mHilitePos = -1;  // the selection's other end; -1 for none
   int mBlinkAcc = 0;
-  int mLeftPos = 0;  // first visible character
+  int mLeftPos = 0;     // first visible character
   int mMaxChars = -1;   // -1: no limit
   int mMaxPixels = -1;  // -1: no limit
   std::string mUndoString;

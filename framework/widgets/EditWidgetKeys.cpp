@@ -43,30 +43,48 @@ bool EditWidget::KeyHeld(int key) { return mWidgetManager && mWidgetManager->IsK
 
 EditWidget::EditKind EditWidget::ApplyKey(int key, bool shift, bool ctrl) {
   switch (key) {
-    case Platform::VK_LEFT: MoveLeft(shift, ctrl); break;
-    case Platform::VK_RIGHT: MoveRight(shift, ctrl); break;
-    case Platform::VK_BACK: return Erase(false);
-    case Platform::VK_DELETE: return Erase(true);
-    case Platform::VK_HOME: mCursorPos = 0; break;
-    case Platform::VK_END: mCursorPos = static_cast<int>(mString.size()); break;
+    case Platform::VK_LEFT:
+      MoveLeft(shift, ctrl);
+      break;
+    case Platform::VK_RIGHT:
+      MoveRight(shift, ctrl);
+      break;
+    case Platform::VK_BACK:
+      return Erase(false);
+    case Platform::VK_DELETE:
+      return Erase(true);
+    case Platform::VK_HOME:
+      mCursorPos = 0;
+      break;
+    case Platform::VK_END:
+      mCursorPos = static_cast<int>(mString.size());
+      break;
     case Platform::VK_RETURN:
       if (mEditListener) mEditListener->EditTextEntered(mId, mString);
       break;
-    default: break;
+    default:
+      break;
   }
   return EditKind::NONE;
 }
 
 EditWidget::EditKind EditWidget::ApplyChar(char c) {
   switch (c) {
-    case CTRL_C: CopySelection(); return EditKind::NONE;
+    case CTRL_C:
+      CopySelection();
+      return EditKind::NONE;
     case CTRL_X:
       CopySelection();
       DeleteSelection();
       return EditKind::BLOCK;
-    case CTRL_V: Paste(); return EditKind::BLOCK;
-    case CTRL_Z: SwapWithUndo(); return EditKind::UNDO;
-    default: break;
+    case CTRL_V:
+      Paste();
+      return EditKind::BLOCK;
+    case CTRL_Z:
+      SwapWithUndo();
+      return EditKind::UNDO;
+    default:
+      break;
   }
   if (c < 32 || c > 126 || EditFont()->CharWidth(c) <= 0) return EditKind::NONE;
   const EditKind kind = HasSelection() ? EditKind::BLOCK : EditKind::SINGLE;
@@ -154,8 +172,7 @@ void EditWidget::ApplyLimits() {
   while (!mString.empty() && EditFont()->StringWidth(mString) > mMaxPixels) mString.pop_back();
 }
 
-void EditWidget::Settle(EditKind kind, const std::string& oldText, int oldCursor,
-                        int oldHilite) {
+void EditWidget::Settle(EditKind kind, const std::string& oldText, int oldCursor, int oldHilite) {
   if (mString == oldText) {
     if (mCursorPos != oldCursor) mLastModifyIdx = -1;
     return;

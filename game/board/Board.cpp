@@ -72,7 +72,7 @@ bool Board::PlayerMayAct() const {
 
 bool Board::BlockingEffectRunning() const {
   for (const Effect& e : mEffects)
-    if (e.anim && e.anim->Blocks()) return true;
+    if (e.anim && BlocksPlay(*e.anim)) return true;
   return false;
 }
 

@@ -31,14 +31,14 @@ void Scroll(double& pos, double speed) {
 }  // namespace
 
 void Board::AddEffect(const std::string& name, int x, int y, bool wake) {
-  const AnimInfo* anim = mHost->GetAnim(name);
+  const AnimDef* anim = mHost->GetAnim(name);
   if (!anim) return;
   Effect fx;
   fx.name = name;
   fx.anim = anim;
   fx.x = x;
   fx.y = y;
-  fx.frameTimer = anim->frameDelays.empty() ? 0 : anim->frameDelays[0];
+  fx.frameTimer = anim->frames.empty() ? 0 : anim->frames[0].delay;
   fx.wake = wake;
   mEffects.push_back(fx);
 }
@@ -46,7 +46,7 @@ void Board::AddEffect(const std::string& name, int x, int y, bool wake) {
 void Board::TickEffects() {
   for (size_t i = 0; i < mEffects.size();) {
     Effect& fx = mEffects[i];
-    const int frames = static_cast<int>(fx.anim->frameDelays.size());
+    const int frames = static_cast<int>(fx.anim->frames.size());
     if (--fx.frameTimer < 1) {
       if (++fx.frame >= frames) {
         // A looping animation without frames would never end: it goes like a finished one.
@@ -56,7 +56,7 @@ void Board::TickEffects() {
         }
         fx.frame = 0;
       }
-      fx.frameTimer = fx.anim->frameDelays[fx.frame];
+      fx.frameTimer = fx.anim->frames[fx.frame].delay;
     }
     ++i;
   }

@@ -21,7 +21,7 @@ class BoardHost {
   virtual bool KeyboardBlocked() const = 0;
   virtual bool IsKeyDown(int virtualKey) const = 0;
   // Null when there is no animation of that name; the pointer stays valid for the board's life.
-  virtual const AnimInfo* GetAnim(const std::string& name) = 0;
+  virtual const AnimDef* GetAnim(const std::string& name) = 0;
   virtual uint32_t CalendarTime() const = 0;  // seconds since 1970, stamped on the recording
 
   // Sounds by id; the second form pans (-800 left .. 800 right, see Board::SoundPan).

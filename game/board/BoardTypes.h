@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/AnimDef.h"
+
 // The records of a game in progress: ships, whirlpools, cannonballs, effects, rising scores.
 // Every 11 x 11 grid is column-major: cell (x, y) is at index 11 * x + y.
 namespace Saltmere {
@@ -94,16 +96,12 @@ struct Cannonball {
 };
 
 // What the rules need of an animation definition: frame timing, alignment and looping.
-struct AnimInfo {
-  std::vector<int> frameDelays;
-  int hAlign = 0, vAlign = 0;
-  bool loop = false;
-  bool Blocks() const { return hAlign == 0 && vAlign == 0; }
-};
+// A centred effect (an explosion, a splash) holds up play until it ends.
+inline bool BlocksPlay(const AnimDef& anim) { return anim.hAnchor == 0 && anim.vAnchor == 0; }
 
 struct Effect {
   std::string name;
-  const AnimInfo* anim = nullptr;
+  const AnimDef* anim = nullptr;
   int x = 0, y = 0;
   int frame = 0;
   int frameTimer = 0;

@@ -31,8 +31,8 @@ Painter Panel(int width, int height, Color rim, Color body, int radius) {
     const int dy = std::max({radius - y, y - (height - 1 - radius), 0});
     const int d2 = dx * dx + dy * dy;
     if (d2 > radius * radius) return Color(0, 0, 0, 0);
-    const bool edge = x < 2 || y < 2 || x >= width - 2 || y >= height - 2 ||
-                      d2 > (radius - 2) * (radius - 2);
+    const bool edge =
+        x < 2 || y < 2 || x >= width - 2 || y >= height - 2 || d2 > (radius - 2) * (radius - 2);
     return edge ? rim : body;
   };
 }
@@ -63,11 +63,12 @@ ControlImages::ControlImages()
       mButtonDown(Paint(140, 30, Gradient(Color(30, 50, 90), Color(70, 110, 160), 30))),
       mUnchecked(Paint(16, 16, CheckBox(false))),
       mChecked(Paint(16, 16, CheckBox(true))),
-      mTrack(Paint(18, 8, [](int x, int y) {
-        const bool end = x < 6 || x >= 12;
-        if (y == 0 || y == 7) return Color(20, 20, 30);
-        return end ? Color(160, 160, 170) : Color(110, 110, 120);
-      })),
+      mTrack(Paint(18, 8,
+                   [](int x, int y) {
+                     const bool end = x < 6 || x >= 12;
+                     if (y == 0 || y == 7) return Color(20, 20, 30);
+                     return end ? Color(160, 160, 170) : Color(110, 110, 120);
+                   })),
       mThumb(Paint(12, 20, Panel(12, 20, Color(250, 250, 250), Color(200, 120, 40), 3))) {}
 
 ControlImages::~ControlImages() = default;

@@ -79,19 +79,19 @@ void ControlsPage::MakeControls() {
   mDialogButton->mLabel = "Open a dialog";
   mDialogButton->Resize(460, 70, 150, 28);
 
-  mSoundBox = std::make_unique<Checkbox>(mImages.mUnchecked.get(), mImages.mChecked.get(),
-                                         SOUND_BOX, this);
+  mSoundBox =
+      std::make_unique<Checkbox>(mImages.mUnchecked.get(), mImages.mChecked.get(), SOUND_BOX, this);
   mSoundBox->Resize(20, 130, 16, 16);
-  mMusicBox = std::make_unique<Checkbox>(mImages.mUnchecked.get(), mImages.mChecked.get(),
-                                         MUSIC_BOX, this);
+  mMusicBox =
+      std::make_unique<Checkbox>(mImages.mUnchecked.get(), mImages.mChecked.get(), MUSIC_BOX, this);
   mMusicBox->Resize(170, 130, 16, 16);
 
-  mSoundSlider = std::make_unique<Slider>(mImages.mTrack.get(), mImages.mThumb.get(),
-                                          SOUND_SLIDER, this);
+  mSoundSlider =
+      std::make_unique<Slider>(mImages.mTrack.get(), mImages.mThumb.get(), SOUND_SLIDER, this);
   mSoundSlider->Resize(20, 180, 260, 20);
   mSoundSlider->SetValue(0.85);
-  mMusicSlider = std::make_unique<Slider>(mImages.mTrack.get(), mImages.mThumb.get(),
-                                          MUSIC_SLIDER, this);
+  mMusicSlider =
+      std::make_unique<Slider>(mImages.mTrack.get(), mImages.mThumb.get(), MUSIC_SLIDER, this);
   mMusicSlider->Resize(330, 180, 260, 20);
   mMusicSlider->SetValue(0.3);
 
@@ -100,9 +100,9 @@ void ControlsPage::MakeControls() {
   mNameEdit->Resize(20, 240, 300, 24);
   mNameEdit->SetText("Captain");
 
-  mControls = {mBevelButton.get(), mImageButton.get(), mLink.get(),        mDialogButton.get(),
-               mSoundBox.get(),    mMusicBox.get(),    mSoundSlider.get(), mMusicSlider.get(),
-               mNameEdit.get()};
+  mControls = {mBevelButton.get(),  mImageButton.get(), mLink.get(),
+               mDialogButton.get(), mSoundBox.get(),    mMusicBox.get(),
+               mSoundSlider.get(),  mMusicSlider.get(), mNameEdit.get()};
 }
 
 void ControlsPage::AttachedToManager(WidgetManager* manager) {
@@ -166,8 +166,8 @@ void ControlsPage::DrawSamples(Graphics* g) {
 }
 
 void ControlsPage::OpenDialog() {
-  auto* dialog = new Dialog(mImages.mDialogFrame.get(), mImages.mButtonFrame.get(), DIALOG_ID,
-                            true, "A modal dialog",
+  auto* dialog = new Dialog(mImages.mDialogFrame.get(), mImages.mButtonFrame.get(), DIALOG_ID, true,
+                            "A modal dialog",
                             "Drag it by its body. Nothing below it can be clicked until it is "
                             "answered.",
                             "", BUTTONS_OK_CANCEL);
@@ -184,11 +184,20 @@ void ControlsPage::DialogAnswered(int buttonId) {
 
 void ControlsPage::ButtonClicked(int id) {
   switch (id) {
-    case BEVEL_BUTTON: Report("Clicked the bevelled button."); break;
-    case IMAGE_BUTTON: Report("Clicked the image button."); break;
-    case LINK: Report("Clicked the link."); break;
-    case DIALOG_BUTTON: OpenDialog(); break;
-    default: break;
+    case BEVEL_BUTTON:
+      Report("Clicked the bevelled button.");
+      break;
+    case IMAGE_BUTTON:
+      Report("Clicked the image button.");
+      break;
+    case LINK:
+      Report("Clicked the link.");
+      break;
+    case DIALOG_BUTTON:
+      OpenDialog();
+      break;
+    default:
+      break;
   }
 }
 
@@ -198,8 +207,7 @@ void ControlsPage::CheckboxToggled(int id, bool checked) {
 
 void ControlsPage::SliderMoved(int id, double value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%s volume %.2f", id == SOUND_SLIDER ? "Sound" : "Music",
-                value);
+  std::snprintf(text, sizeof text, "%s volume %.2f", id == SOUND_SLIDER ? "Sound" : "Music", value);
   Report(text);
 }
 

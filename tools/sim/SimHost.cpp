@@ -5,28 +5,8 @@
 
 namespace Saltmere {
 
-namespace {
-
-AnimInfo Anim(int frames, int delay, int hAlign, int vAlign, bool loop = false) {
-  AnimInfo a;
-  a.frameDelays.assign(static_cast<size_t>(frames), delay);
-  a.hAlign = hAlign;
-  a.vAlign = vAlign;
-  a.loop = loop;
-  return a;
-}
-
-}  // namespace
-
-SimHost::SimHost() {
-  // Until an animation file is loaded: the board's six effects, the centred ones blocking.
-  mAnims["EXPLODE"] = Anim(8, 3, 0, 0);
-  mAnims["SPLASH"] = Anim(6, 3, 0, 0);
-  mAnims["GHOST"] = Anim(10, 4, 0, 0);
-  mAnims["SPARKLE"] = Anim(6, 3, 0, 1);
-  mAnims["WAKE"] = Anim(4, 4, 1, 1);
-  mAnims["WAKEDIM"] = Anim(4, 4, 1, 1);
-}
+// The game's animation file when its data is there, else the built-in table.
+SimHost::SimHost() { mAnims.LoadFile(); }
 
 std::vector<std::string> SimHost::TakeEvents() {
   std::vector<std::string> out;
@@ -34,10 +14,7 @@ std::vector<std::string> SimHost::TakeEvents() {
   return out;
 }
 
-const AnimInfo* SimHost::GetAnim(const std::string& name) {
-  auto it = mAnims.find(name);
-  return it == mAnims.end() ? nullptr : &it->second;
-}
+const AnimDef* SimHost::GetAnim(const std::string& name) { return mAnims.Find(name); }
 
 void SimHost::PlaySample(int id) { Log("sound " + std::to_string(id)); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/board/BoardHost.h"
+#include "tools/sim/SimAnims.h"
 
 namespace Saltmere {
 
@@ -35,7 +36,7 @@ class SimHost : public BoardHost {
   bool SavingForbidden() const override { return mGameOverShown; }
   bool KeyboardBlocked() const override { return false; }
   bool IsKeyDown(int key) const override { return keysDown.count(key) != 0; }
-  const AnimInfo* GetAnim(const std::string& name) override;
+  const AnimDef* GetAnim(const std::string& name) override;
   uint32_t CalendarTime() const override { return 0; }  // a fixed stamp keeps runs comparable
 
   void PlaySample(int id) override;
@@ -59,7 +60,7 @@ class SimHost : public BoardHost {
 
  private:
   Board* mBoard = nullptr;
-  std::map<std::string, AnimInfo> mAnims;
+  SimAnims mAnims;
   std::vector<std::string> mEvents;
   bool mLevelCompleteShown = false;
   bool mGameOverShown = false;

@@ -165,7 +165,8 @@ TEST_F(Buttons, WithoutImagesTheBevelFlipsWhenPressed) {
     bool pressed;
     uint32_t topLeft, bottomRight, innerTop, innerBottom, middle;
   };
-  for (Case c : {Case{false, white, black, face, grey, face}, Case{true, black, white, grey, face, face}}) {
+  for (Case c :
+       {Case{false, white, black, face, grey, face}, Case{true, black, white, grey, face, face}}) {
     button->mIsDown = button->mIsOver = c.pressed;
     EXPECT_EQ(DrawnPixel(*button, 10, 0), c.topLeft);
     EXPECT_EQ(DrawnPixel(*button, 10, 23), c.bottomRight);

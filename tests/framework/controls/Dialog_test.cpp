@@ -1,11 +1,12 @@
 // Dialogs: their buttons, answers, dragging, colours and modality.
+#include "framework/widgets/Dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "framework/app/CursorKind.h"
 #include "framework/graphics/DDImage.h"
 #include "framework/graphics/DDInterface.h"
 #include "framework/widgets/ButtonWidget.h"
-#include "framework/widgets/Dialog.h"
 #include "tests/framework/controls/ControlsFixture.h"
 
 namespace Zestral::testing {
@@ -19,8 +20,8 @@ class Dialogs : public ControlsTest {
   // Opened through the application at (100, 100), 200 x 120.
   Dialog* Open(int id, bool modal, int mode, const std::string& footer = "",
                Rect rect = Rect(100, 100, 200, 120)) {
-    auto* dialog = new Dialog(frame.get(), buttonFrame.get(), id, modal, "Header",
-                              "The body text.", footer, mode);
+    auto* dialog = new Dialog(frame.get(), buttonFrame.get(), id, modal, "Header", "The body text.",
+                              footer, mode);
     dialog->Resize(rect);
     app->AddDialog(id, dialog);
     return dialog;
@@ -72,8 +73,8 @@ TEST_F(Dialogs, TheApplicationHearsTheAnswerByTheDialogsIds) {
   Dialog* dialog = Open(ID, true, BUTTONS_OK_CANCEL);
   Click(150, 185);  // OK
   Click(250, 185);  // CANCEL
-  EXPECT_EQ(app->log, (Log{"app pressed 2005", "app clicked 2005", "app pressed 3005",
-                           "app clicked 3005"}));
+  EXPECT_EQ(app->log,
+            (Log{"app pressed 2005", "app clicked 2005", "app pressed 3005", "app clicked 3005"}));
   app->log.clear();
   dialog->ButtonClicked(42);  // not one of its own
   dialog->ButtonHeldTick(ID + 2000);
@@ -98,10 +99,8 @@ TEST_F(Dialogs, DraggingStopsEightPixelsPastEachScreenEdge) {
     int left, top;
   };
   const Case cases[] = {
-      {"left", -500, 150, -8, 100},
-      {"right", 2000, 150, 640 - 200 + 8, 100},
-      {"top", 150, -500, 100, -8},
-      {"bottom", 150, 2000, 100, 480 - 120 + 8},
+      {"left", -500, 150, -8, 100},   {"right", 2000, 150, 640 - 200 + 8, 100},
+      {"top", 150, -500, 100, -8},    {"bottom", 150, 2000, 100, 480 - 120 + 8},
       {"within", 170, 160, 120, 110},
   };
   for (const Case& c : cases) {
@@ -197,8 +196,8 @@ TEST_F(Dialogs, InFooterModeTheFooterIsOnlyTheButtonLabel) {
     Dialog* dialog = Open(ID, false, c.mode, "Footer", Rect(100, 100, 300, 200));
     dialog->SetColor(2, footerColour);
     manager->DrawScreen();
-    const int drawn = CountPixels(app->GetDDInterface()->GetScreenImage(), dialog->GetRect(),
-                                  footerColour);
+    const int drawn =
+        CountPixels(app->GetDDInterface()->GetScreenImage(), dialog->GetRect(), footerColour);
     EXPECT_EQ(drawn > 0, c.footerLineDrawn) << c.mode;
     app->CloseDialog(ID);
   }

@@ -1,9 +1,10 @@
 // The edit field through the widget manager: keys, characters, clipboard, undo, limits, mouse.
+#include "framework/widgets/EditWidget.h"
+
 #include <gtest/gtest.h>
 
 #include "framework/app/CursorKind.h"
 #include "framework/font/SysFont.h"
-#include "framework/widgets/EditWidget.h"
 #include "tests/framework/controls/ControlsFixture.h"
 
 namespace Zestral::testing {
@@ -241,8 +242,8 @@ TEST_F(Edits, CtrlArrowsMoveByWords) {
     int expected;
   };
   // "one two  three": words start at 0, 4, 9.
-  const Case cases[] = {{14, VK_LEFT, 9}, {9, VK_LEFT, 4}, {6, VK_LEFT, 4}, {0, VK_LEFT, 0},
-                        {0, VK_RIGHT, 3},  {3, VK_RIGHT, 7}, {7, VK_RIGHT, 14}};
+  const Case cases[] = {{14, VK_LEFT, 9}, {9, VK_LEFT, 4},  {6, VK_LEFT, 4},  {0, VK_LEFT, 0},
+                        {0, VK_RIGHT, 3}, {3, VK_RIGHT, 7}, {7, VK_RIGHT, 14}};
   for (const Case& c : cases) {
     edit->SetText("one two  three");
     Key(VK_END);

@@ -142,15 +142,15 @@ TEST_F(Screenshots, CheckboxesCheckedAndNot) {
 TEST_F(Screenshots, SliderAtAThird) {
   auto track = CellImage(5, 3, 1);
   auto thumb = SolidImage(8, 14, Color(250, 250, 250));
-  Add(new Slider(track.get(), thumb.get(), 1, &listener), Rect(10, 10, 103, 16))
-      ->SetValue(1.0 / 3);
+  Add(new Slider(track.get(), thumb.get(), 1, &listener), Rect(10, 10, 103, 16))->SetValue(1.0 / 3);
   ExpectLooksLike("slider", Rect(0, 0, 123, 36), Match::EXACT);
 }
 
 TEST_F(Screenshots, DialogWithImageFonts) {
   auto frame = CellImage(10, 3, 3);
-  auto* dialog = new Dialog(frame.get(), face.get(), 1, true, "Level complete",
-                            "Every pirate is sunk. Sail on to the next sea?", "", BUTTONS_OK_CANCEL);
+  auto* dialog =
+      new Dialog(frame.get(), face.get(), 1, true, "Level complete",
+                 "Every pirate is sunk. Sail on to the next sea?", "", BUTTONS_OK_CANCEL);
   dialog->SetHeaderFont(imageFont.get());
   dialog->SetLinesFont(imageFont.get());
   dialog->SetButtonFont(imageFont.get());

@@ -1,7 +1,8 @@
 // The system font against faces the install script puts on every machine.
+#include "framework/font/SysFont.h"
+
 #include <gtest/gtest.h>
 
-#include "framework/font/SysFont.h"
 #include "framework/graphics/DDImage.h"
 #include "platform/SystemFace.h"
 #include "tests/framework/controls/ControlsFixture.h"
@@ -53,8 +54,7 @@ TEST_F(SysFonts, MeasuresWithTheFacesMetrics) {
   EXPECT_NEAR(font.GetHeight(), 19, 1);
   EXPECT_EQ(font.StringWidth(""), 0);
   EXPECT_LT(font.StringWidth("iiii"), font.StringWidth("WWWW"));
-  EXPECT_EQ(font.StringWidth("ab") + font.StringWidth("cd") >= font.StringWidth("abcd") - 1,
-            true);
+  EXPECT_EQ(font.StringWidth("ab") + font.StringWidth("cd") >= font.StringWidth("abcd") - 1, true);
   std::unique_ptr<Font> copy(font.Duplicate());
   EXPECT_EQ(copy->GetAscent(), font.GetAscent());
   EXPECT_EQ(copy->GetHeight(), font.GetHeight());
@@ -132,3 +132,8 @@ TEST_F(SysFonts, TextStaysInsideTheClipAndTheBaselineBand) {
 
 }  // namespace
 }  // namespace Zestral::testing
+
+// fontconfig keeps its process-wide configuration, made on the first use of a system font, until
+// the process ends; the leak checker of sanitizer builds would report it after every test that
+// draws text. Read by the leak checker only, when it is linked in.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

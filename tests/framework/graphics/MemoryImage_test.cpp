@@ -141,6 +141,15 @@ TEST(MemoryImageBits, BadSizesLeaveAnEmptyImageThatDrawsNothing) {
   }
 }
 
+TEST(MemoryImageBits, AnImageCanBeGivenItsOwnPixels) {
+  auto image = MakeImage({1, 2, 3, 4, 5, 6}, 3, 2);
+  image->SetBits(image->GetBits(), 2, 3);
+  std::vector<uint32_t> got(image->GetBits(), image->GetBits() + 6), expected = {1, 2, 3, 4, 5, 6};
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(image->GetWidth(), 2);
+  EXPECT_TRUE(image->GuardIntact());
+}
+
 TEST(MemoryImageBits, RectanglesOutsideTheImageWriteNothingOutside) {
   MemoryImage dest, src;
   dest.Create(8, 8);

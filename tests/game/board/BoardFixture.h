@@ -13,6 +13,7 @@
 
 #include "game/board/Board.h"
 #include "game/board/LevelEnd.h"
+#include "tools/sim/SimAnims.h"
 #include "platform/Rand.h"
 
 namespace Saltmere {
@@ -21,29 +22,14 @@ namespace Saltmere {
 // game does. Effects: EXPLODE and SPLASH blocking (centred), wakes not.
 class TestHost : public BoardHost {
  public:
-  TestHost() {
-    mAnims["EXPLODE"] = Anim(8, 3, 0, 0);
-    mAnims["SPLASH"] = Anim(6, 3, 0, 0);
-    mAnims["GHOST"] = Anim(10, 4, 0, 0);
-    mAnims["SPARKLE"] = Anim(6, 3, 0, 1);
-    mAnims["WAKE"] = Anim(4, 4, 1, 1);
-    mAnims["WAKEDIM"] = Anim(4, 4, 1, 1);
-  }
-  static AnimInfo Anim(int frames, int delay, int h, int v, bool loop = false) {
-    AnimInfo a;
-    a.frameDelays.assign(static_cast<size_t>(frames), delay);
-    a.hAlign = h;
-    a.vAlign = v;
-    a.loop = loop;
-    return a;
-  }
+  TestHost() : mAnims(SimAnims::BuiltIn()) {}
 
   int difficulty = 1;
   bool tutorial = false;
   bool savingForbidden = false;
   std::set<int> keys;
   std::vector<std::string> events;
-  std::map<std::string, AnimInfo> mAnims;
+  AnimMap mAnims;
   Board* board = nullptr;
   bool levelComplete = false;
   bool gameOver = false;
@@ -62,10 +48,7 @@ class TestHost : public BoardHost {
   bool SavingForbidden() const override { return savingForbidden; }
   bool KeyboardBlocked() const override { return false; }
   bool IsKeyDown(int k) const override { return keys.count(k) != 0; }
-  const AnimInfo* GetAnim(const std::string& name) override {
-    auto it = mAnims.find(name);
-    return it == mAnims.end() ? nullptr : &it->second;
-  }
+  const AnimDef* GetAnim(const std::string& name) override { return Saltmere::GetAnim(mAnims, name); }
   uint32_t CalendarTime() const override { return 0x01020304; }
   void PlaySample(int id) override { events.push_back("sound " + std::to_string(id)); }
   void PlaySample(int id, int pan) override {

@@ -99,11 +99,11 @@ TEST_F(QueryTest, LineOfFireIgnoresShipsAndWrecksButNotIslands) {
 
 TEST(Effects, NonLoopingEffectEndsAfterItsFramesAndUnknownNamesAreIgnored) {
   TestHost host;
-  host.mAnims["THREE"] = TestHost::Anim(3, 0, 0, 1);
-  host.mAnims["THREE"].frameDelays = {2, 3, 4};
+  host.mAnims["THREE"].frames = {{0, 0, 0, 0, 2}, {0, 0, 0, 0, 3}, {0, 0, 0, 0, 4}};
+  host.mAnims["THREE"].vAnchor = 1;
   host.mAnims["LOOP"] = host.mAnims["THREE"];
   host.mAnims["LOOP"].loop = true;
-  host.mAnims["EMPTY"] = TestHost::Anim(0, 0, 0, 0, true);
+  host.mAnims["EMPTY"].loop = true;
   Platform::srand(1);
   Board board(&host, false);
   board.mEffects.clear();
