@@ -13,6 +13,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   args+=(-DSALTMERE_SANITIZE=ON -DSALTMERE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
          -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
