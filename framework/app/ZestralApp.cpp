@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "framework/graphics/DDInterface.h"
-#include "platform/audio/AudioEngine.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/Rand.h"
 #include "platform/Window.h"
+#include "platform/audio/AudioEngine.h"
 
 namespace Zestral {
 

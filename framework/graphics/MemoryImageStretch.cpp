@@ -1,6 +1,7 @@
 // MemoryImage::StretchBlt: the nearest-sample fast stretch and the filtered integer resampler.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "framework/graphics/ImageLimits.h"
@@ -53,8 +54,6 @@ std::vector<Contribution> AxisWeights(double start, double length, int destLengt
       add(k + 1, j + 1, unit - w);
     }
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Contribution& x, const Contribution& y) { return x.src < y.src; });
   return out;
 }
 
@@ -117,32 +116,43 @@ void MemoryImage::StretchBlt(Image* srcImage, const Rect& destRect, const FRect&
     return;
   }
 
-  int accWidth = destRect.mWidth + 4, accHeight = destRect.mHeight + 4;
+  // Destination rows are made one at a time from the horizontal sums of the source rows that
+  // reach them; those sums are kept only while a later row still needs them.
+  int accWidth = destRect.mWidth + 4;
   std::vector<Contribution> across =
       AxisWeights(srcRect.mX, srcRect.mWidth, destRect.mWidth, 257, 0, src->mWidth - 1);
   std::vector<Contribution> down =
       AxisWeights(srcRect.mY, srcRect.mHeight, destRect.mHeight, 256, 0, src->mHeight - 1);
-  std::vector<uint32_t> acc(static_cast<size_t>(accWidth) * accHeight * 4);
-  std::vector<uint32_t> horizontal(static_cast<size_t>(accWidth) * 4);
-  int builtRow = -1;
-  for (const Contribution& v : down) {
-    if (v.src != builtRow) {
-      std::fill(horizontal.begin(), horizontal.end(), 0u);
-      const uint32_t* from = src->Row(v.src, scratch.data());
+  std::stable_sort(down.begin(), down.end(),
+                   [](const Contribution& a, const Contribution& b) { return a.acc < b.acc; });
+  std::map<int, std::vector<uint32_t>> sums;  // source row -> its horizontal sums
+  auto horizontal = [&](int row) -> const std::vector<uint32_t>& {
+    std::vector<uint32_t>& out = sums[row];
+    if (out.empty()) {
+      out.assign(static_cast<size_t>(accWidth) * 4, 0u);
+      const uint32_t* from = src->Row(row, scratch.data());
       for (const Contribution& h : across) {
         uint32_t p = from[h.src];
-        uint32_t* sum = &horizontal[static_cast<size_t>(h.acc) * 4];
+        uint32_t* sum = &out[static_cast<size_t>(h.acc) * 4];
         for (int c = 0; c < 4; ++c) sum[c] += ((p >> (8 * c)) & 0xFF) * h.weight;
       }
-      builtRow = v.src;
     }
-    uint32_t* out = &acc[static_cast<size_t>(v.acc) * accWidth * 4];
-    for (size_t k = 0; k < horizontal.size(); ++k) out[k] += horizontal[k] * v.weight;
-  }
+    return out;
+  };
   static const CompositeWeights weights;
+  std::vector<uint32_t> acc(static_cast<size_t>(accWidth) * 4);
+  auto next = down.begin();
   for (int j = 0; j < inside.mHeight; ++j) {
+    int accRow = dy0 + j + 1;
+    std::fill(acc.begin(), acc.end(), 0u);
+    while (next != down.end() && next->acc < accRow) ++next;
+    if (next != down.end()) sums.erase(sums.begin(), sums.lower_bound(next->src));
+    for (; next != down.end() && next->acc == accRow; ++next) {
+      const std::vector<uint32_t>& h = horizontal(next->src);
+      for (size_t k = 0; k < acc.size(); ++k) acc[k] += h[k] * next->weight;
+    }
     uint32_t* to = bits + static_cast<size_t>(inside.mY + j) * mWidth + inside.mX;
-    const uint32_t* row = &acc[(static_cast<size_t>(dy0 + j + 1) * accWidth + dx0 + 1) * 4];
+    const uint32_t* row = &acc[static_cast<size_t>(dx0 + 1) * 4];
     for (int i = 0; i < inside.mWidth; ++i)
       to[i] = CompositeAccumulated(to[i], row + i * 4, weights);
   }

@@ -168,6 +168,18 @@ TEST_F(AppEvents, CursorFollowsKindCustomImagesAndTheMouseLeaving) {
   EXPECT_FALSE(app.mMouseIn);
 }
 
+TEST_F(AppEvents, AWidgetThatShowsTheFingerSwitchesTheCursorWhileTheMouseIsOverIt) {
+  Widget link;
+  link.Resize(100, 100, 50, 20);
+  link.mShowFinger = true;
+  app.mWidgetManager->AddWidget(&link);
+  Mouse(Platform::EventType::MOUSE_MOVE, 110, 110);
+  EXPECT_EQ(headless->Cursor(), Platform::CursorKind::HAND);
+  Mouse(Platform::EventType::MOUSE_MOVE, 10, 10);
+  EXPECT_EQ(headless->Cursor(), Platform::CursorKind::ARROW);
+  app.mWidgetManager->RemoveWidget(&link);
+}
+
 TEST_F(AppEvents, OpeningTheSameUrlWhilePendingDoesNothing) {
   EXPECT_TRUE(app.OpenURL("https://example.org/a"));
   EXPECT_TRUE(app.OpenURL("https://example.org/a"));
