@@ -54,13 +54,6 @@ bool RenderRotated(MemoryImage& source, double x, double y, const Rect& srcRect,
   return true;
 }
 
-// The memory image's routines read a source's memory pixels directly; a display image whose
-// pixels live only on its surface reads them back first.
-void MakeReadable(Image* src) {
-  auto* image = dynamic_cast<DDImage*>(src);
-  if (image && !image->HasBits() && !image->IsPalette() && image->HasSurface()) image->GetBits();
-}
-
 }  // namespace
 
 void DDImage::FillRect(const Rect& rect, const Color& color, DrawMode drawMode) {
@@ -83,17 +76,13 @@ void DDImage::DrawLine(double startX, double startY, double endX, double endY, c
 
 void DDImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color& color,
                   DrawMode drawMode) {
-  if (!UsesSurfacePath()) {
-    MakeReadable(src);
-    return MemoryImage::Blt(src, x, y, srcRect, color, drawMode);
-  }
+  if (!UsesSurfacePath()) return MemoryImage::Blt(src, x, y, srcRect, color, drawMode);
   if (drawMode == DRAWMODE_ADDITIVE) BlitAdditive(src, x, y, srcRect, color);
   else BlitNormal(src, x, y, srcRect, color);
 }
 
 void DDImage::StretchBlt(Image* src, const Rect& destRect, const FRect& srcRect, const Color& color,
                          DrawMode drawMode, bool fastStretch) {
-  MakeReadable(src);
   if (!UsesSurfacePath()) {
     return MemoryImage::StretchBlt(src, destRect, srcRect, color, drawMode, fastStretch);
   }

@@ -63,6 +63,11 @@ bool MemoryImage::GuardIntact() const {
   return !mBits || mBits[static_cast<size_t>(PixelCount())] == MEMORYIMAGE_GUARD;
 }
 
+bool MemoryImage::MakeReadable() {
+  if (!mBits && !IsPalette()) GetBits();
+  return mBits || IsPalette();
+}
+
 const uint32_t* MemoryImage::Row(int y, uint32_t* scratch) const {
   size_t start = static_cast<size_t>(y) * mWidth;
   if (mBits) return mBits.get() + start;

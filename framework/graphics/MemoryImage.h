@@ -78,6 +78,9 @@ class MemoryImage : public Image {
   int PixelCount() const { return mWidth * mHeight; }
   // Row y of the pixels, from the bits or expanded from the palette into scratch.
   const uint32_t* Row(int y, uint32_t* scratch) const;
+  // Before Row: a source whose pixels live only elsewhere (a display surface) fetches them into
+  // memory. False when the image has no pixels to read.
+  bool MakeReadable();
   // The pixels' colours whichever form they are in (null for an empty image).
   uint32_t PixelAt(int index) const;
   // Replaces the bits with zeroed mWidth x mHeight pixels plus the guard word.

@@ -49,7 +49,7 @@ void MemoryImage::Blt(Image* srcImage, int x, int y, const Rect& srcRect, const 
   Rect s = InsideImage(srcRect, src->mWidth, src->mHeight);
   Rect d(x + s.mX - srcRect.mX, y + s.mY - srcRect.mY, s.mWidth, s.mHeight);
   Rect dc = InsideImage(d, mWidth, mHeight);
-  if (dc.mWidth <= 0 || dc.mHeight <= 0 || src->PixelCount() == 0) return;
+  if (dc.mWidth <= 0 || dc.mHeight <= 0 || src->PixelCount() == 0 || !src->MakeReadable()) return;
   int sx = s.mX + dc.mX - d.mX, sy = s.mY + dc.mY - d.mY;
 
   uint32_t* bits = GetBits();

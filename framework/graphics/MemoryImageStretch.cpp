@@ -91,6 +91,7 @@ void MemoryImage::StretchBlt(Image* srcImage, const Rect& destRect, const FRect&
       std::abs(srcRect.mY) > MAX_IMAGE_SIDE)
     return;
   if (fastStretch && color != Color::White) return;
+  if (!src->MakeReadable()) return;
   Rect inside = destRect.Intersection(Rect(0, 0, mWidth, mHeight));
   if (inside.mWidth <= 0 || inside.mHeight <= 0) return;
   uint32_t* bits = GetBits();

@@ -350,6 +350,16 @@ TEST_F(DDImageTest, SurfaceOnlyPicturesCanBeDrawnFrom) {
   Screen()->StretchBlt(source.get(), Rect(0, 0, 4, 2), Zestral::FRect(0, 0, 2, 1), Color::White,
                        DRAWMODE_NORMAL, true);
   EXPECT_EQ(ScreenPixel(3, 1) & 0xFF00, 0xFE00u);
+  // A plain memory image reads the surface back too, for blits and both stretches.
+  Zestral::MemoryImage plain;
+  plain.Create(4, 2);
+  plain.Blt(source.get(), 0, 0, Rect(0, 0, 2, 1), Color::White, DRAWMODE_NORMAL);
+  EXPECT_EQ(plain.GetBits()[1] & 0xFF00, 0xFE00u);
+  for (bool fast : {true, false}) {
+    plain.StretchBlt(source.get(), Rect(0, 0, 4, 2), Zestral::FRect(0, 0, 2, 1), Color::White,
+                     DRAWMODE_NORMAL, fast);
+    EXPECT_GE((plain.GetBits()[7] >> 8) & 0xFF, 0xF0u) << (fast ? "fast" : "filtered");
+  }
 }
 
 }  // namespace
