@@ -28,9 +28,8 @@ std::string HomeSub(const char* xdgVar, const char* homeRelative) {
 }
 
 fs::path ExecutableDir() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : exe.parent_path();
+  std::string exe = ExecutablePath();
+  return exe.empty() ? fs::current_path() : fs::path(exe).parent_path();
 }
 
 bool IsAbsolute(const std::string& normalized) { return !normalized.empty() && normalized[0] == '/'; }
@@ -59,6 +58,12 @@ std::string NormalizeSeparators(const std::string& name) {
     out += c;
   }
   return out;
+}
+
+std::string ExecutablePath() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.string();
 }
 
 std::string UserDir() {

@@ -20,6 +20,8 @@ std::string NormalizeSeparators(const std::string& name);  // '\' -> '/', double
 std::string UserDir();
 std::string DataDir();
 std::string ConfigDir();
+// The running program's own file, as an absolute path; "" when the system cannot tell.
+std::string ExecutablePath();
 
 // The real path a read of `name` opens: the user's copy if present, else the data folder's
 // (which need not exist). Absolute names come back normalised only.

@@ -5,6 +5,7 @@
 #include "framework/sound/MixerSoundManager.h"
 #include "platform/Backend.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/headless/HeadlessAudio.h"
 
 namespace Zestral {
 
@@ -76,6 +77,17 @@ void ZestralApp::UpdateMusic() {
 
 void ZestralApp::StopMusic() {
   if (mMusicInterface) mMusicInterface->StopAllMusic();
+}
+
+// Nothing pulls a headless engine's output, so without this its sounds would never end and their
+// channels never free. Each update stands for its interval of audio (441 frames per 10 ms); the
+// remainder carries over so that an interval of no whole number of frames does not drift.
+void ZestralApp::AdvanceHeadlessAudio() {
+  Platform::HeadlessAudio* output = mAudioEngine ? mAudioEngine->Headless() : nullptr;
+  if (!output) return;
+  const int64_t due = int64_t{Platform::MIX_RATE} * mFrameTime + mAudioFrameRemainder;
+  output->Pull(static_cast<int>(due / 1000));
+  mAudioFrameRemainder = static_cast<int>(due % 1000);
 }
 
 }  // namespace Zestral

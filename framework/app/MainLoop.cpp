@@ -62,6 +62,7 @@ void ZestralApp::RunFrame() {
       // Capping before the update keeps a long stall to exactly one second of updates.
       if (passStart - mLastTime > MAX_CATCH_UP_MS) mLastTime = passStart - MAX_CATCH_UP_MS;
       UpdateFrame();
+      AdvanceHeadlessAudio();
       mLastTime += frameTime;
       updated = true;
     }

@@ -7,6 +7,7 @@
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Rand.h"
 #include "platform/Window.h"
 #include "platform/audio/AudioEngine.h"
@@ -17,6 +18,7 @@ ZestralApp* gZestralApp = nullptr;
 
 ZestralApp::ZestralApp() {
   gZestralApp = this;
+  mExecutablePath = Platform::ExecutablePath();
   mProductVersion = GetProductVersion(mExecutablePath);
   mPrimaryThreadId = std::this_thread::get_id();
   mStartTick = Platform::TickCount();

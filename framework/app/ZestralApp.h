@@ -232,6 +232,8 @@ class ZestralApp : public ButtonListener, public MemoryImageRegistry, public Fon
   void DestroySound();
   void UpdateMusic();
   void StopMusic();
+  // Renders the headless engine's output for one update interval; nothing on a real device.
+  void AdvanceHeadlessAudio();
   // Ends the process after a fatal display error; tests replace it.
   virtual void Terminate(int exitCode);
 
@@ -241,6 +243,7 @@ class ZestralApp : public ButtonListener, public MemoryImageRegistry, public Fon
   Platform::SettingsStore mSettings;
   std::thread mLoadingThread;
   bool mPresentPending = false;  // drawn into the screen image, not yet shown
+  int mAudioFrameRemainder = 0;  // thousandths of a frame owed to the headless output
   AppStats mStats;
 };
 

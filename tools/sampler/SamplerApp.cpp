@@ -1,5 +1,7 @@
 #include "tools/sampler/SamplerApp.h"
 
+#include <initializer_list>
+
 #include "framework/font/SysFont.h"
 #include "framework/graphics/DDImage.h"
 #include "framework/widgets/WidgetManager.h"
@@ -9,6 +11,7 @@
 #include "tools/sampler/ControlsPage.h"
 #include "tools/sampler/DragTile.h"
 #include "tools/sampler/SampleImages.h"
+#include "tools/sampler/SoundPage.h"
 #include "tools/sampler/TextLine.h"
 
 namespace Zestral {
@@ -27,6 +30,7 @@ SamplerApp::SamplerApp() {
 
 SamplerApp::~SamplerApp() {
   if (mControlsPage && mWidgetManager) mWidgetManager->RemoveWidget(mControlsPage.get());
+  if (mSoundPage && mWidgetManager) mWidgetManager->RemoveWidget(mSoundPage.get());
   // The widgets go before the manager that lists them.
   for (Widget* w : {static_cast<Widget*>(mStatus.get()), static_cast<Widget*>(mTile.get()),
                     static_cast<Widget*>(mPad.get()), static_cast<Widget*>(mBackdrop.get())})
@@ -51,7 +55,7 @@ void SamplerApp::BuildScreen() {
                        "Click the square: left for the next colour, right for the one before.",
                        "Drag the tile, or move it with the arrow keys.",
                        "C: software cursor on or off.   Alt+Enter or F11: full screen.   Esc: quit.",
-                       "F2: the standard controls page."});
+                       "F2: the standard controls page.   F3: the sound page."});
   mBackdrop->Resize(0, 0, mWidth, mHeight);
   mBackdrop->mOnKey = [this](int key) { KeyPressed(key); };
   mBackdrop->mOnMouse = [this](int x, int y) {
@@ -82,6 +86,7 @@ void SamplerApp::KeyPressed(int key) {
     case Platform::VK_DOWN: mTile->Nudge(0, NUDGE, mWidth, mHeight); break;
     case 'C': ToggleSoftwareCursor(); break;
     case Platform::VK_F1 + 1: ToggleControlsPage(); break;
+    case Platform::VK_F1 + 2: ToggleSoundPage(); break;
     default: Report("Key " + std::to_string(key)); break;
   }
 }
@@ -97,11 +102,27 @@ void SamplerApp::ToggleControlsPage() {
     mControlsPage->Resize(0, 0, mWidth, mHeight);
     mControlsPage->mOnKey = [this](int key) { KeyPressed(key); };
   }
-  if (mWidgetManager->HasWidget(mControlsPage.get())) {
-    mWidgetManager->RemoveWidget(mControlsPage.get());
+  ShowPage(mControlsPage.get());
+}
+
+void SamplerApp::ToggleSoundPage() {
+  if (!mSoundPage) {
+    mSoundPage = std::make_unique<SoundPage>(this);
+    mSoundPage->Resize(0, 0, mWidth, mHeight);
+    mSoundPage->mOnKey = [this](int key) { KeyPressed(key); };
+  }
+  ShowPage(mSoundPage.get());
+}
+
+// One page at a time covers the first one; asking for the page shown goes back to the first.
+void SamplerApp::ShowPage(Widget* page) {
+  const bool shown = mWidgetManager->HasWidget(page);
+  for (Widget* open : std::initializer_list<Widget*>{mControlsPage.get(), mSoundPage.get()})
+    if (open && mWidgetManager->HasWidget(open)) mWidgetManager->RemoveWidget(open);
+  if (shown) {
     mWidgetManager->SetFocus(mBackdrop.get());
   } else {
-    mWidgetManager->AddWidget(mControlsPage.get());
+    mWidgetManager->AddWidget(page);
   }
 }
 

@@ -12,12 +12,13 @@ class DDImage;
 class DragTile;
 class Font;
 class MemoryImage;
+class SoundPage;
 class TextLine;
 
 // A small application on the framework that shows, as a player would see it, that the window,
 // its scaling, full screen, cursors, drawing and redrawing work: a colour band and text, a pad to
-// click, a tile to drag, a line reporting the last event. Each piece is its own widget, so more
-// can be added (fonts, controls, sounds, art).
+// click, a tile to drag, a line reporting the last event; F2 and F3 open the controls and sound pages.
+// Each piece is its own widget, so more can be added (fonts, art).
 class SamplerApp : public ZestralApp {
  public:
   SamplerApp();
@@ -37,6 +38,8 @@ class SamplerApp : public ZestralApp {
   void Report(const std::string& text);
   void ToggleSoftwareCursor();
   void ToggleControlsPage();
+  void ToggleSoundPage();
+  void ShowPage(Widget* page);
 
   std::unique_ptr<Font> mFont;
   std::unique_ptr<DDImage> mChecker;
@@ -47,6 +50,7 @@ class SamplerApp : public ZestralApp {
   std::unique_ptr<DragTile> mTile;
   std::unique_ptr<TextLine> mStatus;
   std::unique_ptr<ControlsPage> mControlsPage;
+  std::unique_ptr<SoundPage> mSoundPage;
 };
 
 }  // namespace Zestral
