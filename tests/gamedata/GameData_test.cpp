@@ -193,8 +193,8 @@ TEST(GameFonts, EveryDescriptorLoadsAndCoversThePrintableCharacters) {
       EXPECT_GT(ch.mImageRect.mWidth, 0) << file << " char " << c;
       EXPECT_GT(ch.mWidth, 0) << file << " char " << c;
     }
-    EXPECT_GT(main.mCharData[' '].mWidth, 0) << file;
-    EXPECT_LT(main.mCharData['V'].mKerningOffsets['A'], 0) << file;
+    EXPECT_GT(main.mCharData[static_cast<unsigned char>(' ')].mWidth, 0) << file;
+    EXPECT_LT(main.mCharData[static_cast<unsigned char>('V')].mKerningOffsets[static_cast<unsigned char>('A')], 0) << file;
   }
 }
 

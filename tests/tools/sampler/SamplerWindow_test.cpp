@@ -69,7 +69,11 @@ class SamplerWindow : public ::testing::Test {
             {"SALTMERE_HEADLESS", "0"},
             {"SALTMERE_CONFIG_DIR", dir + "/config"},
             {"SALTMERE_USER_DIR", dir + "/user"},
-            {"SDL_AUDIODRIVER", "dummy"}};
+            {"SDL_AUDIODRIVER", "dummy"},
+            // The X11 and GL client libraries SDL loads at run time keep allocations past their
+            // unloading, which a sanitizer build cannot tell from ours; our own leaks are checked
+            // by the headless tests.
+            {"ASAN_OPTIONS", "detect_leaks=0"}};
   }
   std::string X(std::vector<std::string> args) { return RunAndCapture(args, Env(), 10000); }
 
