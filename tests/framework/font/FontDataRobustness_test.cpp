@@ -48,9 +48,12 @@ TEST(FontDataRobustness, HostileDescriptorsEndWithAnAnswer) {
       {"doubling defines",
        "Define A0 (1 1);" + Repeat(40,
                                    [](int i) {
-                                     std::string prev = "A" + std::to_string(i);
-                                     return "Define A" + std::to_string(i + 1) + " (" + prev + " " +
-                                            prev + ");";
+                                     // Built by appending: GCC 12 at -O3 misreads
+                                     // "literal" + std::to_string(...) as an overlapping copy.
+                                     std::string prev = "A", next = "A";
+                                     prev += std::to_string(i);
+                                     next += std::to_string(i + 1);
+                                     return "Define " + next + " (" + prev + " " + prev + ");";
                                    }),
        false, "Descriptor Too Large"},
       {"wide copies",
