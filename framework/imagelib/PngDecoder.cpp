@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +32,17 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
 }
 
 [[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+// libpng allocates a chunk's buffer from the length the file claims, before reading it, so a
+// damaged text chunk could ask for 2 GiB. Its own buffers never need more than a few rows (the
+// pixels go straight into our image), so larger requests are refused and the decode fails.
+constexpr png_alloc_size_t MAX_LIBPNG_ALLOCATION = 16 * 1024 * 1024;
+
+png_voidp Allocate(png_structp, png_alloc_size_t size) {
+  return size <= MAX_LIBPNG_ALLOCATION ? std::malloc(size) : nullptr;
+}
+
+void Release(png_structp, png_voidp p) { std::free(p); }
 void OnWarning(png_structp, png_const_charp) {}
 
 // What must survive a longjmp lives here, not in locals of the jumping function.
@@ -73,7 +85,8 @@ std::unique_ptr<LoadedImage> DecodePng(const uint8_t* data, size_t size) {
   if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
   auto job = std::make_unique<PngJob>();
   job->source = {data, size, 0};
-  job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  job->png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning, nullptr,
+                                     Allocate, Release);
   if (!job->png) return nullptr;
   job->info = png_create_info_struct(job->png);
   if (!job->info) {
