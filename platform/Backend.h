@@ -42,7 +42,6 @@ class Backend {
   virtual bool OpenUrl(const std::string& url) = 0;
 
   virtual int DesktopBitsPerPixel() = 0;
-  virtual double ScreenPixelsPerInch() = 0;
 };
 
 enum class BackendKind { SDL, HEADLESS };

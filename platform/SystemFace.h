@@ -46,7 +46,9 @@ class SystemFace {
   int mHeight = 0;
 };
 
-// Screen pixels per inch used to turn point sizes into pixels (96 unless set, e.g. by tests).
+// Pixels per inch used to turn point sizes into pixels: 96 unless set (tests do). Text is drawn
+// on the fixed logical screen, which the window scales as a whole, so the monitor's own density
+// does not enter.
 int ScreenPixelsPerInch();
 void SetScreenPixelsPerInch(int ppi);
 

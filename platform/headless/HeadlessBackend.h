@@ -27,7 +27,6 @@ class HeadlessBackend : public Backend {
   std::string GetClipboardText() override { return mClipboard; }
   bool OpenUrl(const std::string& url) override;
   int DesktopBitsPerPixel() override { return mDesktopBits; }
-  double ScreenPixelsPerInch() override { return 96.0; }
 
   // --- for tests ---
   HeadlessClock& Clock() { return mClock; }

@@ -225,12 +225,4 @@ int SdlBackend::DesktopBitsPerPixel() {
   return SDL_BYTESPERPIXEL(mode.format) == 4 ? 32 : static_cast<int>(SDL_BITSPERPIXEL(mode.format));
 }
 
-double SdlBackend::ScreenPixelsPerInch() {
-  float horizontal = 0.0f;
-  if (!StartVideo() || SDL_GetDisplayDPI(0, nullptr, &horizontal, nullptr) != 0 || horizontal <= 0.0f) {
-    return 96.0;
-  }
-  return horizontal;
-}
-
 }  // namespace Platform

@@ -28,7 +28,6 @@ class SdlBackend : public Backend {
   std::string GetClipboardText() override;
   bool OpenUrl(const std::string& url) override;
   int DesktopBitsPerPixel() override;
-  double ScreenPixelsPerInch() override;
 
  private:
   bool StartVideo();
