@@ -29,6 +29,7 @@ class Board : public Zestral::Widget {
   void MouseDown(int x, int y, int clickCount) override;
   void MouseMove(int x, int y) override;
   void MouseDrag(int x, int y) override { MouseMove(x, y); }
+  void DetachedFromManager(Zestral::WidgetManager* manager) override;
 
   // Queries.
   bool CanSailTo(int x, int y) const;
@@ -181,6 +182,9 @@ class Board : public Zestral::Widget {
   void StartPlayerOn(int x, int y);  // also clears the grids and the level's counters
   void EnterBonusLevel();
   void TryMove(int dx, int dy, bool fire);
+  // Whether a click's action would start: a move to an open neighbour, or a shot.
+  bool ActionStarts(Step move, bool fire) const;
+  void AdvanceTutorial();
 
   int mNextEnemyId = 1;
   bool mGameOverTold = false;

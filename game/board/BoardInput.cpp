@@ -46,17 +46,24 @@ void Board::MouseDown(int x, int y, int /*clickCount: every button acts alike*/)
   mMouseY = y;
   bool tutorial = mHost->TutorialMode();
   if (tutorial && TutorialWaitsForNext(mTutorialStep)) {
-    if (InNextArea(x, y, 80)) ++mTutorialStep;
+    if (InNextArea(x, y, 80)) AdvanceTutorial();
     return;
   }
-  if (mBonusLevel || !PlayerMayAct()) return;
+  if (mBonusLevel) {
+    if (mBonus) mBonus->Click(x, y);
+    return;
+  }
+  if (!PlayerMayAct()) return;
 
   const int column = x / CELL_PIXELS, row = (y - BOARD_TOP) / CELL_PIXELS;
   Step move{AxisStep(column, mPlayerX, row, mPlayerY), AxisStep(row, mPlayerY, column, mPlayerX)};
   const bool own = column == mPlayerX && row == mPlayerY;
   if (tutorial) {
-    if (!TutorialAccepts(mTutorialStep, move, own)) return;
-    ++mTutorialStep;
+    // The step advances only with an action that really starts: a step advanced by a blocked
+    // move would wait for an action the player never made, and the crimson pirate's script
+    // would run ahead of the ship.
+    if (!TutorialAccepts(mTutorialStep, move, own) || !ActionStarts(move, own)) return;
+    AdvanceTutorial();
     if (mTutorialStep == 2 || mTutorialStep == 10) {  // after the moves of steps 1 and 9
       ClearHoverTimers();
       if (OnBoard(mPlayerX, mPlayerY)) mHoverTimers[CellIndex(mPlayerX, mPlayerY)] = 1;
@@ -65,9 +72,18 @@ void Board::MouseDown(int x, int y, int /*clickCount: every button acts alike*/)
   TryMove(move.dx, move.dy, own);
 }
 
+void Board::AdvanceTutorial() {
+  ++mTutorialStep;
+  if (mTutorialOverlay) mTutorialOverlay->StepAdvanced();
+}
+
+bool Board::ActionStarts(Step move, bool fire) const {
+  int tx = mPlayerX + move.dx, ty = mPlayerY + move.dy;
+  return fire || (move != Step{} && OnBoard(tx, ty) && CanSailTo(tx, ty));
+}
+
 void Board::TryMove(int dx, int dy, bool fire) {
-  int tx = mPlayerX + dx, ty = mPlayerY + dy;
-  if ((dx != 0 || dy != 0) && OnBoard(tx, ty) && CanSailTo(tx, ty)) {
+  if (ActionStarts(Step{dx, dy}, false)) {
     SaveUndo();
     mFirstMovesHint = false;
     StartMove(dx, dy);

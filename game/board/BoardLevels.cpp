@@ -20,6 +20,7 @@ bool InHintArea(int x, int y) { return x >= 3 && x <= 7 && y >= 2 && y <= 3; }
 
 void Board::ResetGame(bool load) {
   mFirstMovesHint = mHost->Difficulty() == 1 && !mHost->TutorialMode();
+  if (mTutorialOverlay) mTutorialOverlay->RemoveStartButton();
   mHost->GameStarted();
   mLevel = 0;
   mScore = 0;

@@ -30,6 +30,7 @@ void Board::Update() {
       mScoresDirty = true;
     }
   }
+  if (mBonusLevel && mBonus) mBonus->Update();
   if (mState == GAME_OVER && !mHeadTalked && mHost->PirateHeadInView()) {
     static const int kTalk[4][2] = {{1, 14}, {4, 16}, {3, 17}, {2, 18}};
     const int* line = kTalk[Platform::rand() & 3];

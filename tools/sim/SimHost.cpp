@@ -41,6 +41,12 @@ void SimHost::PlayMusicCue(int order, bool fade) {
 
 void SimHost::ShowWarning(int kind) { Log("warning " + std::to_string(kind)); }
 
+void SimHost::SetDifficulty(int level) {
+  difficulty = level;
+  tutorial = false;
+  Log("difficulty " + std::to_string(level));
+}
+
 void SimHost::Talk(int id) { Log("talk " + std::to_string(id)); }
 
 }  // namespace Saltmere

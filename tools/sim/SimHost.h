@@ -53,6 +53,8 @@ class SimHost : public BoardHost {
     mLevelCompleteShown = false;
   }
   void ScoreChanged(int) override {}
+  void SetDifficulty(int level) override;
+  void StartGame() override { Log("start_game"); }
   void ShowPirateHead() override {}
   void KeepPirateHeadInFront() override {}
   bool PirateHeadInView() const override { return true; }

@@ -7,6 +7,8 @@
 
 #include "game/board/LevelEnd.h"
 #include "game/board/RecordingText.h"
+#include "game/tutorial/BoardFactory.h"
+#include "tools/sim/SimTreasure.h"
 #include "platform/Rand.h"
 
 namespace Saltmere {
@@ -86,12 +88,20 @@ Board& SimScript::RequireBoard() {
 
 void SimScript::NewBoard(bool load) {
   mHost.SetBoard(nullptr);
+  if (mBoard) mScreen.RemoveWidget(mBoard.get());
   mBoard.reset();
-  mBoard = std::make_unique<Board>(&mHost, load);
+  mBoard = MakeBoard(&mHost, load);
+  mBoard->Resize(BOARD_X, 0, BOARD_WIDTH, BOARD_HEIGHT);
+  mScreen.AddWidget(mBoard.get());
   mHost.SetBoard(mBoard.get());
 }
 
-void SimScript::Click(int x, int y) { RequireBoard().MouseDown(x, y, 1); }
+// A press and release at board pixel (x, y), through the screen as in play.
+void SimScript::Click(int x, int y) {
+  RequireBoard();
+  mScreen.MouseDown(BOARD_X + x, y, 1);
+  mScreen.MouseUp(BOARD_X + x, y, 1);
+}
 
 void SimScript::Execute(const Args& a) {
   if (!Setting(a) && !Scene(a) && !Play(a)) throw BadArgument{"unknown command \"" + a[0] + "\""};
@@ -290,7 +300,8 @@ void SimScript::Dump() {
     << ",\"undo_reason\":" << b.mUndoReason << ",\"undo_values\":" << b.mUndo.size()
     << ",\"bonus\":" << (b.mBonusLevel ? "true" : "false")
     << ",\"hint\":" << (b.mFirstMovesHint ? "true" : "false")
-    << ",\"tutorial_step\":" << b.mTutorialStep << ",\"events\":[";
+    << ",\"tutorial_step\":" << b.mTutorialStep << ",\"treasure\":" << TreasureJson(b)
+    << ",\"events\":[";
   std::vector<std::string> events = mHost.TakeEvents();
   for (size_t i = 0; i < events.size(); ++i) o << (i ? "," : "") << Quote(events[i]);
   o << "]}";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/widgets/WidgetManager.h"
 #include "game/board/Board.h"
 #include "tools/sim/SimHost.h"
 
@@ -15,6 +16,8 @@ namespace Saltmere {
 class SimScript {
  public:
   static constexpr int SETTLE_LIMIT = 100000;
+  // Where the board stands on the screen, as the game places it.
+  static constexpr int BOARD_X = 173, BOARD_WIDTH = 467, BOARD_HEIGHT = 480;
 
   SimScript(std::ostream& out, std::ostream& err) : mOut(out), mErr(err) {}
   int Run(std::istream& in);
@@ -37,6 +40,8 @@ class SimScript {
   void Click(int x, int y);
 
   SimHost mHost;
+  // The screen the board stands on as in play, so that clicks reach the tutorial's start button.
+  Zestral::WidgetManager mScreen{nullptr};
   std::unique_ptr<Board> mBoard;
   std::ostream& mOut;
   std::ostream& mErr;

@@ -13,6 +13,7 @@
 
 #include "game/board/Board.h"
 #include "game/board/LevelEnd.h"
+#include "game/tutorial/BoardFactory.h"
 #include "tools/sim/SimAnims.h"
 #include "platform/Rand.h"
 
@@ -72,6 +73,11 @@ class TestHost : public BoardHost {
   void SetCursorKind(int kind) override { events.push_back("cursor " + std::to_string(kind)); }
   void GameStarted() override { ++gamesStarted; }
   void ScoreChanged(int) override {}
+  void SetDifficulty(int level) override {
+    difficulty = level;
+    tutorial = false;
+  }
+  void StartGame() override { events.push_back("start_game"); }
   void ShowPirateHead() override {}
   void KeepPirateHeadInFront() override {}
   bool PirateHeadInView() const override { return true; }
@@ -90,7 +96,7 @@ class BoardTest : public ::testing::Test {
   void MakeBoard(bool load = false) {
     board.reset();
     host.board = nullptr;
-    board = std::make_unique<Board>(&host, load);
+    board = Saltmere::MakeBoard(&host, load);
     host.board = board.get();
   }
 
