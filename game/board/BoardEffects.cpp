@@ -11,7 +11,9 @@ void Board::AddEffect(const std::string& name, int x, int y, bool wake) {
 
 void Board::TickEffects() { TickEffectList(mEffects); }
 
-void Board::AnimateWater() { Saltmere::AnimateWater({mWaterX, mWaterY, mWaterSpeedX, mWaterSpeedY}); }
+void Board::AnimateWater() {
+  Saltmere::AnimateWater({mWaterX, mWaterY, mWaterSpeedX, mWaterSpeedY});
+}
 
 void Board::SpinWhirlpools() {
   if (mUpdateCount % 4 != 0) return;

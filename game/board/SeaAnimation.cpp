@@ -29,8 +29,8 @@ void Scroll(double& pos, double speed) {
 
 }  // namespace
 
-void AddEffectTo(std::vector<Effect>& effects, const AnimDef* anim, const std::string& name,
-                 int x, int y, bool wake) {
+void AddEffectTo(std::vector<Effect>& effects, const AnimDef* anim, const std::string& name, int x,
+                 int y, bool wake) {
   if (!anim) return;
   Effect fx;
   fx.name = name;

@@ -10,8 +10,8 @@
 namespace Saltmere {
 
 // Appends the effect for `anim` at frame 0; nothing without a definition.
-void AddEffectTo(std::vector<Effect>& effects, const AnimDef* anim, const std::string& name,
-                 int x, int y, bool wake);
+void AddEffectTo(std::vector<Effect>& effects, const AnimDef* anim, const std::string& name, int x,
+                 int y, bool wake);
 // One update: frame timers run down, finished effects go, looping ones start again.
 void TickEffectList(std::vector<Effect>& effects);
 

@@ -39,8 +39,8 @@ EnemyShip ShipOn(int kind, int x, int y, int heading) {
 
 OpeningDemo::OpeningDemo(GameResources& resources, OpeningDemoHost& host)
     : mResources(resources), mHost(host) {
-  mStartButton = std::make_unique<Zestral::DialogButton>(
-      resources.GetImage(IMAGE_DBUTTONWOOD), START_BUTTON_ID, this);
+  mStartButton = std::make_unique<Zestral::DialogButton>(resources.GetImage(IMAGE_DBUTTONWOOD),
+                                                         START_BUTTON_ID, this);
   mStartButton->mLabel = "Click Here to Start!";
   mStartButton->SetFont(resources.GetFont(FONT_SMALL_SERIF));
   mStartButton->SetColor(0, Zestral::Color(255, 226, 60));
@@ -262,7 +262,7 @@ void OpeningDemo::PiratesStep() {
 void OpeningDemo::AfterPiratesStep() {
   ++mWaitTimer;
   if (mPhase == 3) mPirates[2].removed = true;  // P3 ran onto the island
-  if (mPhase == 4) {                             // P1 and P2 collided
+  if (mPhase == 4) {                            // P1 and P2 collided
     mPirates[0].removed = mPirates[1].removed = true;
     mWaitTimer = WAIT_TICKS;
   }

@@ -48,7 +48,8 @@ void OpeningDemo::Draw(Zestral::Graphics* g) {
   DrawSea(&own);
   own.Translate(0, BOARD_TOP);
   DrawShips(&own);
-  if (Image* pointer = mResources.GetImage(IMAGE_CURSOR1)) own.DrawImage(pointer, mPointerX, mPointerY);
+  if (Image* pointer = mResources.GetImage(IMAGE_CURSOR1))
+    own.DrawImage(pointer, mPointerX, mPointerY);
   DrawEffects(&own);
   own.Translate(0, -BOARD_TOP);
   DrawCaption(&own);

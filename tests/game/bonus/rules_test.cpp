@@ -22,9 +22,12 @@ class TreasureTest : public BoardTest {
   TI& Island() { return static_cast<TI&>(*board->mBonus); }
   int& Spot(int c, int r) { return board->mTreasureGrid[TI::Index(c, r)]; }
   // The click a player makes on a spot.
-  void DigClick(int c, int r) { board->MouseDown(42 * (c + 1) + 5 + 20, 42 * (r + 1) + 18 + 20, 1); }
+  void DigClick(int c, int r) {
+    board->MouseDown(42 * (c + 1) + 5 + 20, 42 * (r + 1) + 18 + 20, 1);
+  }
   int CountSpots(int value) {
-    return static_cast<int>(std::count(board->mTreasureGrid.begin(), board->mTreasureGrid.end(), value));
+    return static_cast<int>(
+        std::count(board->mTreasureGrid.begin(), board->mTreasureGrid.end(), value));
   }
   // An island set up by hand: nothing placed at random, the chest at (tx, ty).
   void HandMadeIsland(int tx, int ty) {
@@ -111,7 +114,7 @@ TEST_F(TreasureTest, ASpotNextToThreeGravesShowsThreeAndSoundsTheGraves) {
   EXPECT_EQ(Spot(1, 1), 3);
   const int pan = Board::SoundPan(1);
   EXPECT_EQ(host.events, (std::vector<std::string>{"sound 6 " + std::to_string(pan),
-                                                    "sound 7 " + std::to_string(pan)}));
+                                                   "sound 7 " + std::to_string(pan)}));
   EXPECT_EQ(board->mLastDugX, 1);
   EXPECT_EQ(board->mLastDugY, 1);
   host.events.clear();
@@ -131,7 +134,7 @@ TEST_F(TreasureTest, ClicksMapToSpotsByTheirOwnGrid) {
     bool hits;
     int c, r;
   };
-  const Case cases[] = {{47, 60, true, 0, 0},   {46, 60, false, 0, 0}, {47, 59, false, 0, 0},
+  const Case cases[] = {{47, 60, true, 0, 0},   {46, 60, false, 0, 0},   {47, 59, false, 0, 0},
                         {424, 437, true, 8, 8}, {425, 437, false, 0, 0}, {3, 3, false, 0, 0}};
   for (const Case& k : cases) {
     int c = -9, r = -9;
@@ -215,8 +218,9 @@ TEST_F(TreasureTest, SparklesComeEveryTenUpdatesOverTheChest) {
   for (int i = 0; i < 40; ++i) {
     board->Update();
     const bool due = board->mUpdateCount % 10 == 0;
-    const int now = static_cast<int>(std::count_if(board->mEffects.begin(), board->mEffects.end(),
-                                                   [](const Effect& e) { return e.name == "SPARKLE"; }));
+    const int now =
+        static_cast<int>(std::count_if(board->mEffects.begin(), board->mEffects.end(),
+                                       [](const Effect& e) { return e.name == "SPARKLE"; }));
     if (due) ++sparkles;
     EXPECT_LE(now, sparkles);
     if (due) {

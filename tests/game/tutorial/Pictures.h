@@ -34,7 +34,9 @@ class DataResources : public GameResources {
   Zestral::Font* GetFont(int id) override {
     const char* descriptor = FontDescriptor(id);
     if (!descriptor) return nullptr;
-    if (!mFonts[id]) mFonts[id] = std::make_unique<Zestral::ImageFont>(static_cast<Zestral::FontHost*>(nullptr), descriptor);
+    if (!mFonts[id])
+      mFonts[id] = std::make_unique<Zestral::ImageFont>(static_cast<Zestral::FontHost*>(nullptr),
+                                                        descriptor);
     return mFonts[id].get();
   }
   Zestral::Image* GetArrowImage(int, int) override { return nullptr; }

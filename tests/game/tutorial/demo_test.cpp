@@ -35,15 +35,19 @@ std::vector<ActorCell> Actors(const OpeningDemo& d) {
   std::vector<ActorCell> out{{d.mShip.x, d.mShip.y, d.mShip.heading, false}};
   for (const OpeningDemo::Actor& a : d.mPirates)
     out.push_back({a.ship.x, a.ship.y, a.ship.heading, a.removed});
-  out.push_back({d.mCrimson.ship.x, d.mCrimson.ship.y, d.mCrimson.ship.heading, d.mCrimson.removed});
+  out.push_back(
+      {d.mCrimson.ship.x, d.mCrimson.ship.y, d.mCrimson.ship.heading, d.mCrimson.removed});
   return out;
 }
 
 TEST_F(DemoTest, TheFilmTellsItsStoryAndComesBackToTheInitialScene) {
   const std::vector<ActorCell> initial = Actors(demo);
-  EXPECT_EQ(initial, (std::vector<ActorCell>{
-                         {5, 5, 8, false}, {1, 0, 4, false}, {1, 8, 4, false}, {8, 1, 4, false},
-                         {6, 1, 4, false}, {10, 9, 4, false}}));
+  EXPECT_EQ(initial, (std::vector<ActorCell>{{5, 5, 8, false},
+                                             {1, 0, 4, false},
+                                             {1, 8, 4, false},
+                                             {8, 1, 4, false},
+                                             {6, 1, 4, false},
+                                             {10, 9, 4, false}}));
   RunTo(3);
   EXPECT_TRUE(demo.mPirates[3].removed);  // P4 shot in phase 2
   RunTo(5);
@@ -117,9 +121,9 @@ TEST_F(DemoTest, PhaseFoursCaptionIsOneLineBetweenTheTwoLinesOfTheOthers) {
   const auto [top4, bottom4] = YellowRows(four);
   ASSERT_GE(bottom3, 0);
   ASSERT_GE(bottom4, 0);
-  EXPECT_LT(top3, 37);      // the first line stands on 37
-  EXPECT_GT(bottom3, 50);   // the second on 55
-  EXPECT_GT(top4, top3 + 5);       // one line, on 46
+  EXPECT_LT(top3, 37);        // the first line stands on 37
+  EXPECT_GT(bottom3, 50);     // the second on 55
+  EXPECT_GT(top4, top3 + 5);  // one line, on 46
   EXPECT_LT(bottom4, bottom3 - 5);
   EXPECT_LE(bottom4, 50);
 }

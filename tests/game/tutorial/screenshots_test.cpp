@@ -115,7 +115,8 @@ TEST_F(TutorialPictures, StepOneWaitingForTheMoveSouth) {
 TEST_F(TutorialPictures, LastStepWithTheStartButton) {
   board->mTutorialStep = 13;
   board->MouseDown(400, 100, 1);
-  Zestral::DialogButton* button = static_cast<TutorialScreen&>(*board->mTutorialOverlay).StartButton();
+  Zestral::DialogButton* button =
+      static_cast<TutorialScreen&>(*board->mTutorialOverlay).StartButton();
   ASSERT_NE(button, nullptr);
   Picture picture;
   DrawLayer(picture, false);

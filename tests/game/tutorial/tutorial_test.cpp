@@ -41,7 +41,8 @@ TEST_F(TutorialTest, UndoIsRefusedWithoutAMessage) {
 }
 
 TEST_F(TutorialTest, EveryStepHasItsThreeLines) {
-  EXPECT_STREQ(TutorialLine(0, 0), "Set sail for adventure! The object of the game is to destroy all");
+  EXPECT_STREQ(TutorialLine(0, 0),
+               "Set sail for adventure! The object of the game is to destroy all");
   EXPECT_STREQ(TutorialLine(7, 2), "random space on the map. They're a perfect emergency escape!");
   EXPECT_STREQ(TutorialLine(9, 0), "");
   EXPECT_STREQ(TutorialLine(14, 1), "    That's it! You're ready to take on the pirate fleet now!");
