@@ -61,7 +61,7 @@ void OpeningDemo::ResetScene() {
   mPointerX = mPointerY = 210;
   mPhase = mStep = 0;
   mFade = 255;
-  mShotTimer = mWaitTimer = mSpinTimer = 0;
+  mShotTimer = mWaitTimer = mSpinTimer = mMoveTicks = 0;
   mEffects.clear();
   mUpdateCount = 0;  // the film's clock: every loop animates alike
 }
@@ -111,6 +111,7 @@ void OpeningDemo::Update() {
   AnimateWater({mWaterX, mWaterY, mWaterSpeedX, mWaterSpeedY});
   ++mShip.bobPhase;
   for (Actor& p : mPirates) ++p.ship.bobPhase;
+  ++mCrimson.ship.bobPhase;
   if (mUpdateCount % 2 == 1) AdvanceScript();
   MarkDirty();
 }
@@ -196,11 +197,13 @@ void OpeningDemo::ShipStep(Step offset) {
     mStep = 4;
     return;
   }
-  if (mShip.progress == 0 && mShip.nextX == mShip.x && mShip.nextY == mShip.y) {
+  if (mMoveTicks == 0) {
     StartSailing(mShip, offset);
     mHost.PlaySample(SOUND_MOVEGOOD);
   }
-  if (Sail(mShip)) mStep = 6;
+  const bool arrived = MoveTick();
+  Sail(mShip, arrived);
+  if (arrived) mStep = 6;
 }
 
 void OpeningDemo::StartSailing(EnemyShip& ship, Step step) {
@@ -209,12 +212,20 @@ void OpeningDemo::StartSailing(EnemyShip& ship, Step step) {
   if (step != Step{}) ship.heading = ship.targetHeading = HeadingOfStep(step.dx, step.dy);
 }
 
-bool OpeningDemo::Sail(EnemyShip& ship) {
-  if (++ship.progress < SAIL_TICKS) return false;
+bool OpeningDemo::MoveTick() {
+  if (++mMoveTicks < SAIL_TICKS) return false;
+  mMoveTicks = 0;
+  return true;
+}
+
+void OpeningDemo::Sail(EnemyShip& ship, bool arrived) {
+  if (!arrived) {
+    ship.progress = mMoveTicks;
+    return;
+  }
   ship.x = ship.nextX;
   ship.y = ship.nextY;
   ship.progress = 0;
-  return true;
 }
 
 void OpeningDemo::ShotStep() {
@@ -238,8 +249,7 @@ void OpeningDemo::ShotStep() {
 }
 
 void OpeningDemo::PiratesStep() {
-  if (mCrimson.ship.progress == 0 && mCrimson.ship.nextX == mCrimson.ship.x &&
-      mCrimson.ship.nextY == mCrimson.ship.y) {
+  if (mMoveTicks == 0) {
     if (!mCrimson.removed) StartSailing(mCrimson.ship, kCrimsonSteps[mPhase - 1]);
     for (Actor& p : mPirates) {
       if (!p.removed)
@@ -247,9 +257,10 @@ void OpeningDemo::PiratesStep() {
     }
     mHost.PlaySample(SOUND_MOVEEVIL);
   }
-  // Everyone sails in step; the crimson pirate's progress is the film's measure.
-  bool arrived = Sail(mCrimson.ship);
-  for (Actor& p : mPirates) Sail(p.ship);
+  const bool arrived = MoveTick();
+  if (!mCrimson.removed) Sail(mCrimson.ship, arrived);
+  for (Actor& p : mPirates)
+    if (!p.removed) Sail(p.ship, arrived);
   if (!arrived) return;
   mWaitTimer = 0;
   if (mPhase == 3 || mPhase == 4) {
@@ -274,11 +285,13 @@ void OpeningDemo::AfterPiratesStep() {
 
 // Phase 6: north-east to the whirlpool in the corner (10, 0).
 void OpeningDemo::EscapeStep() {
-  if (mShip.progress == 0 && mShip.nextX == mShip.x && mShip.nextY == mShip.y) {
+  if (mMoveTicks == 0) {
     StartSailing(mShip, Step{mShip.x < 10 ? 1 : 0, mShip.y > 0 ? -1 : 0});
     mHost.PlaySample(SOUND_MOVEGOOD);
   }
-  if (Sail(mShip) && mShip.y == 0) {
+  const bool arrived = MoveTick();
+  Sail(mShip, arrived);
+  if (arrived && mShip.y == 0) {
     mHost.PlaySample(SOUND_WHIRLOUT);
     mSpinTimer = 0;
     ++mPhase;

@@ -63,6 +63,7 @@ class OpeningDemo : public Zestral::Widget, public Zestral::ButtonListener {
   int mStep = 0;   // within phases 1..5: 0..7
   int mFade = 255;
   int mShotTimer = 0, mWaitTimer = 0, mSpinTimer = 0;
+  int mMoveTicks = 0;  // ticks into the one-cell move in progress; 0 before its first
   int mPointerX = 0, mPointerY = 0;
   EnemyShip mShip;  // the player's ship, in the same record as the others
   std::array<Actor, PIRATES> mPirates;
@@ -81,8 +82,10 @@ class OpeningDemo : public Zestral::Widget, public Zestral::ButtonListener {
   void AfterPiratesStep();
   void EscapeStep();
   void SpinStep();
-  // Sails `ship` one cell over 40 ticks toward its next cell; true on arrival.
-  bool Sail(EnemyShip& ship);
+  // One tick of a one-cell move (40 ticks); true on its last, when the ships arrive.
+  bool MoveTick();
+  // Places a ship on its way to its next cell, or on it once arrived.
+  void Sail(EnemyShip& ship, bool arrived);
   void StartSailing(EnemyShip& ship, Step step);
   void AddEffect(const std::string& name, int x, int y);
   Step ShipTarget() const;  // the ship's scripted offset in phases 1..5; (0, 0) fires

@@ -138,7 +138,7 @@ class DemoPictures : public DemoTest {
 };
 
 TEST_F(DemoPictures, FramesOfTheFilm) {
-  Frame(60, "demo_fading_in");
+  Frame(30, "demo_fading_in");
   Frame(120, "demo_pointer");
   RunTo(2, 4);
   Frame(demo.mUpdateCount + 120, "demo_shot");
