@@ -26,7 +26,7 @@ int Toward(int from, int to, int most) { return from + std::clamp(to - from, -mo
 
 int Centre(int cell, int offset) { return CELL_PIXELS * cell + offset; }
 
-EnemyShip ShipOn(int kind, int x, int y, int heading) {
+EnemyShip ShipOn(ShipKind kind, int x, int y, int heading) {
   EnemyShip s;
   s.kind = kind;
   s.x = s.nextX = x;

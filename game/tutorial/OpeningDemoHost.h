@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/board/BoardTypes.h"
+#include "game/board/GameIds.h"
 
 namespace Saltmere {
 
@@ -10,7 +11,7 @@ namespace Saltmere {
 class OpeningDemoHost {
  public:
   virtual ~OpeningDemoHost() = default;
-  virtual void PlaySample(int id) = 0;
+  virtual void PlaySample(SoundId id) = 0;
   // Null when there is no animation of that name.
   virtual const AnimDef* GetAnim(const std::string& name) = 0;
   // The start button was released: make the board (MakeBoard(host, false)) in the

@@ -12,7 +12,7 @@ namespace Saltmere {
 class DemoHost : public OpeningDemoHost {
  public:
   DemoHost() { anims.LoadFile(); }
-  void PlaySample(int id) override { log.push_back("sound " + std::to_string(id)); }
+  void PlaySample(SoundId id) override { log.push_back("sound " + std::to_string(id)); }
   const AnimDef* GetAnim(const std::string& name) override { return anims.Find(name); }
   void StartPlaying() override { log.push_back("start_playing"); }
 
