@@ -88,19 +88,19 @@ Board& SimScript::RequireBoard() {
 
 void SimScript::NewBoard(bool load) {
   mHost.SetBoard(nullptr);
-  if (mBoard) mScreen.RemoveWidget(mBoard.get());
+  if (mBoard) mWidgets.RemoveWidget(mBoard.get());
   mBoard.reset();
   mBoard = MakeBoard(&mHost, load);
   mBoard->Resize(BOARD_X, 0, BOARD_WIDTH, BOARD_HEIGHT);
-  mScreen.AddWidget(mBoard.get());
+  mWidgets.AddWidget(mBoard.get());
   mHost.SetBoard(mBoard.get());
 }
 
 // A press and release at board pixel (x, y), through the screen as in play.
 void SimScript::Click(int x, int y) {
   RequireBoard();
-  mScreen.MouseDown(BOARD_X + x, y, 1);
-  mScreen.MouseUp(BOARD_X + x, y, 1);
+  mWidgets.MouseDown(BOARD_X + x, y, 1);
+  mWidgets.MouseUp(BOARD_X + x, y, 1);
 }
 
 void SimScript::Execute(const Args& a) {

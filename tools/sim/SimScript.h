@@ -41,7 +41,7 @@ class SimScript {
 
   SimHost mHost;
   // The screen the board stands on as in play, so that clicks reach the tutorial's start button.
-  Zestral::WidgetManager mScreen{nullptr};
+  Zestral::WidgetManager mWidgets{nullptr};
   std::unique_ptr<Board> mBoard;
   std::ostream& mOut;
   std::ostream& mErr;
