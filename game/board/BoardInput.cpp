@@ -1,35 +1,18 @@
 // Mouse input: a click on a neighbour sails there, a click on the own ship fires.
 #include "game/board/Board.h"
+#include "game/board/TutorialSteps.h"
 
 namespace Saltmere {
 
 namespace {
 
-bool TutorialWaitsForNext(int step) {
-  return step == 0 || step == 3 || step == 11 || step == 12 || step == 13;
-}
-
 bool InNextArea(int x, int y, int top) { return x >= 340 && x <= 450 && y >= top && y <= 123; }
 
-// The one action a tutorial step accepts: a move, or a shot (fire true).
-bool TutorialAccepts(int step, Step move, bool fire) {
-  switch (step) {
-    case 1:
-    case 9:
-      return move == Step{0, 1};
-    case 2:
-    case 10:
-      return fire;
-    case 4:
-      return move == Step{1, 0};
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-      return move == Step{1, 1};
-    default:
-      return false;
-  }
+// Whether a click (a move, or the ship's own cell) is the action the tutorial step waits for.
+bool TutorialAccepts(int step, Step move, bool own) {
+  Step expected;
+  if (!TutorialExpectedAction(step, expected)) return false;
+  return expected == Step{} ? own : move == expected;
 }
 
 int AxisStep(int clicked, int player, int other, int otherPlayer) {

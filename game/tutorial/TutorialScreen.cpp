@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/board/GameIds.h"
 #include "game/board/GameResources.h"
+#include "game/board/TutorialSteps.h"
 #include "game/tutorial/TutorialTexts.h"
 
 namespace Saltmere {
@@ -18,10 +19,6 @@ using Zestral::Color;
 constexpr int BOX_HEIGHT = 84;
 constexpr int LINE_X = 12;
 constexpr int LINE_BASELINES[TUTORIAL_LINES] = {22, 43, 64};
-
-bool WaitsForNext(int step) {
-  return step == 0 || step == 3 || step == 11 || step == 12 || step == 13;
-}
 
 }  // namespace
 
@@ -40,7 +37,7 @@ void TutorialScreen::Draw(Zestral::Graphics* g) {
     for (int line = 0; line < TUTORIAL_LINES; ++line)
       g->DrawString(TutorialLine(step, line), LINE_X, LINE_BASELINES[line]);
   }
-  if (WaitsForNext(step)) {
+  if (TutorialWaitsForNext(step)) {
     if (Zestral::Image* next = mResources->GetImage(IMAGE_NEXT))
       g->DrawImage(next, 8 * CELL_PIXELS + 2, 2 * CELL_PIXELS + 4);
   }
