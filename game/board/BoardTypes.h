@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/AnimDef.h"
+#include "game/board/AnimDef.h"
 
 // The records of a game in progress: ships, whirlpools, cannonballs, effects, rising scores.
 // Every 11 x 11 grid is column-major: cell (x, y) is at index 11 * x + y.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/AnimDef.h"
+#include "game/board/AnimDef.h"
 #include "game/screens/AnimDefHost.h"
 
 namespace Zestral {
