@@ -46,7 +46,7 @@ class Board : public Zestral::Widget {
   void FireBroadsides();
   void AddScore(int points, int x, int y);
   void LoseLife();
-  void RecordEvent(int code);
+  void RecordEvent(RecordedEvent code);
   void TeleportPlayer();
   void ToggleWhirlpools();
 
@@ -56,7 +56,7 @@ class Board : public Zestral::Widget {
   void BuildDistanceMap(MapMode mode, const EnemyShip* self);
 
   // Appends a fresh enemy (bob phase from one rand()).
-  EnemyShip& AddEnemy(int kind, int x, int y, int heading = 4);
+  EnemyShip& AddEnemy(ShipKind kind, int x, int y, int heading = HEADING_EAST);
 
   // Effects.
   void AddEffect(const std::string& name, int x, int y, bool wake);
@@ -70,7 +70,7 @@ class Board : public Zestral::Widget {
   // Undo and the saved game.
   void SaveUndo();
   bool Undo();
-  void ClearUndo(int reason);
+  void ClearUndo(UndoReason reason);
   static const char* UndoReasonText(int reason);
   bool SaveGame();
   bool LoadGame();
@@ -78,8 +78,8 @@ class Board : public Zestral::Widget {
 
   BoardHost* mHost;
 
-  int mUndoReason = 0;
-  int mShownUndoReason = 0;
+  UndoReason mUndoReason = UNDO_LEVEL_START;
+  UndoReason mShownUndoReason = UNDO_LEVEL_START;
   int mUndoMessageTimer = 0;
   Zestral::Buffer mRecording;
   int mScore = 0;
@@ -90,7 +90,7 @@ class Board : public Zestral::Widget {
   int mSunkGame = 0;
   int mTreasuresFound = 0;
   int mPlayerX = 5, mPlayerY = 5;
-  int mPlayerHeading = 8, mPlayerTargetHeading = 8;
+  int mPlayerHeading = HEADING_SOUTH, mPlayerTargetHeading = HEADING_SOUTH;
   int mPlayerNextX = 5, mPlayerNextY = 5;
   int mPlayerProgress = 0;
   int mPlayerTimer = 0;
@@ -103,7 +103,7 @@ class Board : public Zestral::Widget {
   std::vector<FloatingScore> mFloatingScores;
   int mMouseX = 0, mMouseY = 0;
   std::vector<Effect> mEffects;
-  int mState = IDLE;
+  BoardState mState = IDLE;
   int mLevel = 0;
   std::array<uint8_t, CELL_COUNT> mWreck{};
   std::array<int, CELL_COUNT> mTerrain{};
@@ -136,11 +136,11 @@ class Board : public Zestral::Widget {
   std::array<int, SHIP_KIND_COUNT> mPlaced{};
 
  private:
-  void PlayAt(int sound, int x);
-  void Explode(int x, int y, int sound);
+  void PlayAt(SoundId sound, int x);
+  void Explode(int x, int y, SoundId sound);
   void RemoveEnemy(const EnemyShip* enemy);
   EnemyShip* FindEnemyById(int id);
-  EnemyShip MakeEnemy(int kind, int x, int y, int heading);
+  EnemyShip MakeEnemy(ShipKind kind, int x, int y, int heading);
   void ClearHoverTimers();
   void TellLevelComplete();
   void GameLost();
@@ -159,9 +159,9 @@ class Board : public Zestral::Widget {
   void AfterEnemyShots();
   void EnemyStep();
   void SettleArrival(EnemyShip& enemy);
-  void SinkByCollision(int enemyId, int x, int y, int event);
+  void SinkByCollision(int enemyId, int x, int y, RecordedEvent event);
   void BuccaneersFire();
-  int Fire(int shipX, int shipY, int heading, int owner, GunSmoke& smoke);
+  int Fire(int shipX, int shipY, int heading, Gunner owner, GunSmoke& smoke);
   void GameOverStep();
 
   Step PlanStep(EnemyShip& enemy);

@@ -16,7 +16,7 @@ void Board::EnemyStep() {
       if (e.heading != e.targetHeading) turned = false;
     }
     if (turned) {
-      mHost->PlaySample(1);
+      mHost->PlaySample(SOUND_MOVEEVIL);
       mState = ENEMIES_SAILING;
       mScoresDirty = true;
     }
@@ -50,23 +50,23 @@ void Board::EnemyStep() {
       if (e->heading != e->targetHeading && !effectRunning)
         e->heading = RotateToward(e->heading, e->targetHeading);
     } else if (mState == ENEMIES_SAILING) {
-      if (e->progress < 42) {
+      if (e->progress < CELL_PIXELS) {
         if (e->progress % 6 == 0 && e->kind != FLYING_DUTCHMAN) {
           for (int lag : {8, 9}) {
-            int px = 42 * e->x + (e->nextX - e->x) * (e->progress - lag);
-            int py = 42 * e->y + (e->nextY - e->y) * (e->progress - lag);
-            if (e->heading == 4 || e->heading == 12) py += 5;
+            int px = CELL_PIXELS * e->x + (e->nextX - e->x) * (e->progress - lag);
+            int py = CELL_PIXELS * e->y + (e->nextY - e->y) * (e->progress - lag);
+            if (e->heading == HEADING_EAST || e->heading == HEADING_WEST) py += 5;
             AddEffect("WAKEDIM", px + 20, py + 20, true);
           }
         }
         e->progress += 2;
       }
-      if (e->progress >= 42) SettleArrival(*e);
+      if (e->progress >= CELL_PIXELS) SettleArrival(*e);
     }
   }
 }
 
-void Board::SinkByCollision(int enemyId, int x, int y, int event) {
+void Board::SinkByCollision(int enemyId, int x, int y, RecordedEvent event) {
   AddScore(20, x, y);
   RecordEvent(event);
   if (EnemyShip* e = FindEnemyById(enemyId)) RemoveEnemy(e);
@@ -89,11 +89,11 @@ void Board::SettleArrival(EnemyShip& enemy) {
     enemy.x = tx;
     enemy.y = ty;
     if (monster) {
-      PlayAt(13, tx);
+      PlayAt(SOUND_MONSTER, tx);
     } else {
       mWreck[cell] = 1;
-      Explode(tx, ty, 5);
-      SinkByCollision(id, tx, ty, 1);
+      Explode(tx, ty, SOUND_EXPLODE2);
+      SinkByCollision(id, tx, ty, RECORD_COLLISION);
     }
     LoseLife();
     return;
@@ -110,14 +110,14 @@ void Board::SettleArrival(EnemyShip& enemy) {
       // The monster cannot be sunk: it swallows the ship it meets, leaving no wreck, and takes
       // the cell. Another monster there holds it back on its own cell.
       if (other->kind == SEA_MONSTER) {
-        PlayAt(13, tx);
+        PlayAt(SOUND_MONSTER, tx);
         enemy.nextX = enemy.x;
         enemy.nextY = enemy.y;
         return;
       }
       int otherId = other->id;
-      Explode(tx, ty, 4);
-      SinkByCollision(otherId, tx, ty, 1);
+      Explode(tx, ty, SOUND_EXPLODE);
+      SinkByCollision(otherId, tx, ty, RECORD_COLLISION);
       if (EnemyShip* self = FindEnemyById(id)) {
         self->x = tx;
         self->y = ty;
@@ -126,20 +126,20 @@ void Board::SettleArrival(EnemyShip& enemy) {
     }
     if (other->kind != SEA_MONSTER) {
       mWreck[cell] = 1;
-      SinkByCollision(other->id, tx, ty, 1);
+      SinkByCollision(other->id, tx, ty, RECORD_COLLISION);
     } else {
-      PlayAt(13, tx);
+      PlayAt(SOUND_MONSTER, tx);
     }
-    Explode(tx, ty, 4);
-    SinkByCollision(id, tx, ty, 1);
+    Explode(tx, ty, SOUND_EXPLODE);
+    SinkByCollision(id, tx, ty, RECORD_COLLISION);
     return;
   }
 
   if (!monster) {
-    Explode(tx, ty, 4);
-    SinkByCollision(id, tx, ty, 3);
+    Explode(tx, ty, SOUND_EXPLODE);
+    SinkByCollision(id, tx, ty, RECORD_WRECKED);
   } else if (mWreck[cell]) {
-    PlayAt(13, tx);
+    PlayAt(SOUND_MONSTER, tx);
     mWreck[cell] = 0;  // settles again on the next update, finding the cell free
   } else {
     enemy.nextX = enemy.x;  // an island holds the monster back
@@ -150,8 +150,8 @@ void Board::SettleArrival(EnemyShip& enemy) {
 void Board::BuccaneersFire() {
   for (EnemyShip& e : mEnemies) {
     if (e.kind != BUCCANEER) continue;
-    Fire(e.x, e.y, e.heading, 1, e.smoke);
-    if (!mCannonballs.empty()) PlayAt(3, e.x);
+    Fire(e.x, e.y, e.heading, GUNNER_BUCCANEER, e.smoke);
+    if (!mCannonballs.empty()) PlayAt(SOUND_BOOM, e.x);
   }
   mState = ENEMY_SHOTS;
   int difficulty = mHost->Difficulty();
@@ -172,7 +172,7 @@ void Board::ToggleWhirlpools() {
     } else {
       w.fade = -1;
     }
-    ClearUndo(3);
+    ClearUndo(UNDO_WHIRLPOOLS_CHANGED);
   }
 }
 

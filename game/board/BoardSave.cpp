@@ -9,7 +9,8 @@ namespace Saltmere {
 
 namespace {
 
-const int kCorners[4][2] = {{0, 0}, {0, 10}, {10, 0}, {10, 10}};
+constexpr int LAST = BOARD_CELLS - 1;
+const int kCorners[4][2] = {{0, 0}, {0, LAST}, {LAST, 0}, {LAST, LAST}};
 
 }  // namespace
 
@@ -75,7 +76,7 @@ bool Board::LoadGame() {
   mSunkLevel = g.sunkLevel;
   mEnemies.clear();
   for (const SavedEnemy& s : g.enemies) {
-    EnemyShip e = MakeEnemy(s.kind, s.x, s.y, s.heading);
+    EnemyShip e = MakeEnemy(static_cast<ShipKind>(s.kind), s.x, s.y, s.heading);
     Platform::rand();
     e.bobPhase = Platform::rand() % 8;
     mEnemies.push_back(e);

@@ -31,12 +31,21 @@ void Board::Update() {
     }
   }
   if (mState == GAME_OVER && !mHeadTalked && mHost->PirateHeadInView()) {
-    static const int kTalk[4][2] = {{1, 14}, {4, 16}, {3, 17}, {2, 18}};
-    const int* line = kTalk[Platform::rand() & 3];
+    struct Line {
+      TalkId talk;
+      SoundId sound;
+    };
+    static const Line kLines[4] = {{TALK_DAVY_JONES, SOUND_TALK_DAVYJONESLOCKER},
+                                   {TALK_ARR_MATEY, SOUND_TALK_ARRMATEY},
+                                   {TALK_WALK_PLANK, SOUND_TALK_WALKTHEPLANK},
+                                   {TALK_LANDLUBBER, SOUND_TALK_LANDLUBBER}};
+    const Line& line = kLines[Platform::rand() & 3];
     mHeadTalked = true;
-    mHost->Talk(line[0]);
-    mHost->PlaySample(line[1]);
+    mHost->Talk(line.talk);
+    mHost->PlaySample(line.sound);
   }
+  // The hint about the first moves goes after seven seconds of play (100 updates a second),
+  // whether or not the player has moved.
   if (mUpdateCount > 700) mFirstMovesHint = false;
   if (mUpdateCount % 2 == 0) MarkDirty();
 }
@@ -53,10 +62,12 @@ void Board::GameLost() {
   mHeadTalked = false;
   mGameOverTold = false;
   mHost->ShowPirateHead();
-  mHost->PlayMusicCue(14, false);
+  mHost->PlayMusicCue(MUSIC_GAME_LOST, false);
 }
 
 void Board::GameOverStep() {
+  // The pirate head has three seconds to fade in and speak before the game over screen covers
+  // the board (100 updates a second; the head is kept in front of widgets added meanwhile).
   if (mUpdateCount - mGameOverStamp < 301) {
     mHost->KeepPirateHeadInFront();
     return;
@@ -64,7 +75,7 @@ void Board::GameOverStep() {
   if (mGameOverTold) return;
   mGameOverTold = true;
   mScoresDirty = true;
-  RecordEvent(0);
+  RecordEvent(RECORD_GAME_END);
   mRecording.WriteLong(static_cast<uint32_t>(mLevel));
   mRecording.WriteLong(static_cast<uint32_t>(mScore));
   mRecording.WriteLong(static_cast<uint32_t>(mSunkGame));
@@ -100,7 +111,7 @@ void Board::PlayerStep() {
         mState = RESPAWN_BLINK;
         mBlinkCount = 0;
         TeleportPlayer();
-        PlayAt(11, mPlayerX);
+        PlayAt(SOUND_REAPPEAR, mPlayerX);
         mPlayerHidden = !mPlayerHidden;
       } else {
         ++mBlinkTimer;
@@ -111,7 +122,7 @@ void Board::PlayerStep() {
       if (mBlinkTimer % 15 == 0) {
         mPlayerHidden = !mPlayerHidden;
         if (!mPlayerHidden) {
-          PlayAt(11, mPlayerX);
+          PlayAt(SOUND_REAPPEAR, mPlayerX);
           ++mBlinkCount;
         }
       }
@@ -160,12 +171,12 @@ void Board::AdvancePlayerPhase() {
       }
       break;
     case SAILING:
-      if (mPlayerProgress < 42) {
+      if (mPlayerProgress < CELL_PIXELS) {
         if (mPlayerProgress % 6 == 0) {
           for (int lag : {8, 9}) {
-            int px = 42 * mPlayerX + (mPlayerNextX - mPlayerX) * (mPlayerProgress - lag);
-            int py = 42 * mPlayerY + (mPlayerNextY - mPlayerY) * (mPlayerProgress - lag);
-            if (mPlayerHeading == 4 || mPlayerHeading == 12) py += 5;
+            int px = CELL_PIXELS * mPlayerX + (mPlayerNextX - mPlayerX) * (mPlayerProgress - lag);
+            int py = CELL_PIXELS * mPlayerY + (mPlayerNextY - mPlayerY) * (mPlayerProgress - lag);
+            if (mPlayerHeading == HEADING_EAST || mPlayerHeading == HEADING_WEST) py += 5;
             AddEffect("WAKE", px + 20, py + 20, true);
           }
         }
@@ -177,10 +188,10 @@ void Board::AdvancePlayerPhase() {
       mPlayerProgress = 0;
       for (const Whirlpool& w : mWhirlpools) {
         if (w.active && w.x == mPlayerX && w.y == mPlayerY) {
-          ClearUndo(1);
+          ClearUndo(UNDO_WHIRLPOOL);
           mState = WHIRL_SPIN;
           mScoresDirty = true;
-          PlayAt(8, mPlayerX);
+          PlayAt(SOUND_WHIRLOUT, mPlayerX);
           mPlayerTimer = 0;
           break;
         }
@@ -188,27 +199,27 @@ void Board::AdvancePlayerPhase() {
       if (mState != WHIRL_SPIN) PlanEnemyMoves();
       break;
     case WHIRL_SPIN:
-      if (mPlayerHeading != 0) {
-        mPlayerHeading = (mPlayerHeading + 1) % 16;
+      if (mPlayerHeading != HEADING_NORTH) {
+        mPlayerHeading = (mPlayerHeading + 1) % HEADING_COUNT;
       } else {
         ++mPlayerTimer;
       }
       if (mPlayerTimer >= 30) {
         TeleportPlayer();
-        mPlayerHeading = 0;
+        mPlayerHeading = HEADING_NORTH;
         mPlayerTimer = 30;
         mState = WHIRL_REAPPEAR;
         mScoresDirty = true;
-        PlayAt(9, mPlayerX);
+        PlayAt(SOUND_WHIRLIN, mPlayerX);
       }
       break;
     case WHIRL_REAPPEAR:
       if (mPlayerTimer >= 1) {
         --mPlayerTimer;
-      } else if (mPlayerHeading == 4) {
+      } else if (mPlayerHeading == HEADING_EAST) {
         PlanEnemyMoves();
       } else {
-        mPlayerHeading = (mPlayerHeading + 15) % 16;
+        mPlayerHeading = (mPlayerHeading + HEADING_COUNT - 1) % HEADING_COUNT;
       }
       break;
     default:
@@ -223,12 +234,12 @@ void Board::StartMove(int dx, int dy) {
   mPlayerNextY = mPlayerY + dy;
   mState = TURNING;
   mScoresDirty = true;
-  PlayAt(2, mPlayerX);
+  PlayAt(SOUND_MOVEGOOD, mPlayerX);
 }
 
 void Board::AddScore(int points, int x, int y) {
   if ((mScore + points) / 1000 > mScore / 1000) {
-    mHost->PlaySample(12);
+    mHost->PlaySample(SOUND_BONUSSHIP);
     mExtraLifeTimer = 130;
     ++mLives;
   }
@@ -237,14 +248,14 @@ void Board::AddScore(int points, int x, int y) {
 }
 
 void Board::LoseLife() {
-  ClearUndo(2);
+  ClearUndo(UNDO_LIFE_LOST);
   --mLives;
-  mHost->PlaySample(10);
+  mHost->PlaySample(SOUND_SINK);
   mLifeLost = true;
   mPlayerX = mPlayerY = -1;
 }
 
-void Board::RecordEvent(int code) { mRecording.WriteByte(static_cast<uint8_t>(code)); }
+void Board::RecordEvent(RecordedEvent code) { mRecording.WriteByte(code); }
 
 void Board::TeleportPlayer() {
   int x = 4, y = 8;  // the tutorial's fixed landing cell
@@ -268,7 +279,7 @@ void Board::TeleportPlayer() {
   }
   mPlayerX = mPlayerNextX = x;
   mPlayerY = mPlayerNextY = y;
-  mPlayerHeading = mPlayerTargetHeading = 4;
+  mPlayerHeading = mPlayerTargetHeading = HEADING_EAST;
   mPlayerProgress = 0;
 }
 

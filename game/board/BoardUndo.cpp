@@ -17,12 +17,12 @@ int Pop(std::vector<int>& stack) {
 }  // namespace
 
 const char* Board::UndoReasonText(int reason) {
-  static const char* const kTexts[] = {"Beginning of Level", "Entered a Whirlpool", "Lost a Life",
-                                       "Whirlpools Changed"};
-  return reason >= 0 && reason < 4 ? kTexts[reason] : "";
+  static const char* const kTexts[UNDO_REASON_COUNT] = {"Beginning of Level", "Entered a Whirlpool",
+                                                       "Lost a Life", "Whirlpools Changed"};
+  return reason >= 0 && reason < UNDO_REASON_COUNT ? kTexts[reason] : "";
 }
 
-void Board::ClearUndo(int reason) {
+void Board::ClearUndo(UndoReason reason) {
   mUndoReason = reason;
   mUndo.clear();
 }
@@ -61,7 +61,8 @@ bool Board::Undo() {
   mEnemies.clear();
   const int count = Pop(mUndo);
   for (int i = 0; i < count && !mUndo.empty(); ++i) {
-    int kind = Pop(mUndo), heading = Pop(mUndo), y = Pop(mUndo), x = Pop(mUndo);
+    ShipKind kind = static_cast<ShipKind>(Pop(mUndo));
+    int heading = Pop(mUndo), y = Pop(mUndo), x = Pop(mUndo);
     EnemyShip e = MakeEnemy(kind, x, y, heading);
     Platform::rand();
     e.bobPhase = Platform::rand() % 8;

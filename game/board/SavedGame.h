@@ -15,7 +15,8 @@ namespace Saltmere {
 // four whirlpool bytes, 121 cells (wreck byte, terrain int) column-major, game start tick,
 // game seconds, level, game flag, lives, sunk in game, treasures found, tutorial byte.
 struct SavedEnemy {
-  int x = 0, y = 0, heading = 4, kind = PIRATE;
+  int x = 0, y = 0, heading = HEADING_EAST;
+  int kind = PIRATE;  // a ShipKind once the parser has checked its range
 };
 
 struct SavedGame {
@@ -28,7 +29,7 @@ struct SavedGame {
   int score = 0;
   int sunkLevel = 0;
   std::vector<SavedEnemy> enemies;
-  int playerX = 5, playerY = 5, playerHeading = 4;
+  int playerX = 5, playerY = 5, playerHeading = HEADING_EAST;
   std::array<uint8_t, 4> whirlpools{1, 1, 1, 1};
   std::array<uint8_t, CELL_COUNT> wreck{};
   std::array<int, CELL_COUNT> terrain{};

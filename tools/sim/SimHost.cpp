@@ -16,9 +16,9 @@ std::vector<std::string> SimHost::TakeEvents() {
 
 const AnimDef* SimHost::GetAnim(const std::string& name) { return mAnims.Find(name); }
 
-void SimHost::PlaySample(int id) { Log("sound " + std::to_string(id)); }
+void SimHost::PlaySample(SoundId id) { Log("sound " + std::to_string(id)); }
 
-void SimHost::PlaySample(int id, int pan) {
+void SimHost::PlaySample(SoundId id, int pan) {
   Log("sound " + std::to_string(id) + " " + std::to_string(pan));
 }
 
@@ -39,8 +39,8 @@ void SimHost::PlayMusicCue(int order, bool fade) {
   Log("music " + std::to_string(order) + (fade ? " fade" : " nofade"));
 }
 
-void SimHost::ShowWarning(int kind) { Log("warning " + std::to_string(kind)); }
+void SimHost::ShowWarning(WarningKind kind) { Log("warning " + std::to_string(kind)); }
 
-void SimHost::Talk(int id) { Log("talk " + std::to_string(id)); }
+void SimHost::Talk(TalkId id) { Log("talk " + std::to_string(id)); }
 
 }  // namespace Saltmere

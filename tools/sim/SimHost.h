@@ -39,12 +39,12 @@ class SimHost : public BoardHost {
   const AnimDef* GetAnim(const std::string& name) override;
   uint32_t CalendarTime() const override { return 0; }  // a fixed stamp keeps runs comparable
 
-  void PlaySample(int id) override;
-  void PlaySample(int id, int pan) override;
+  void PlaySample(SoundId id) override;
+  void PlaySample(SoundId id, int pan) override;
   void LevelComplete() override;
   void GameOver() override;
   void PlayMusicCue(int order, bool fade) override;
-  void ShowWarning(int kind) override;
+  void ShowWarning(WarningKind kind) override;
   void ShowBonusIntro() override { Log("bonus_intro"); }
   void ShowPirateMap() override { Log("pirate_map"); }
   void SetCursorKind(int kind) override { cursorKind = kind; }
@@ -56,7 +56,7 @@ class SimHost : public BoardHost {
   void ShowPirateHead() override {}
   void KeepPirateHeadInFront() override {}
   bool PirateHeadInView() const override { return true; }
-  void Talk(int id) override;
+  void Talk(TalkId id) override;
 
  private:
   Board* mBoard = nullptr;

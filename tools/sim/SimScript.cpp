@@ -39,9 +39,9 @@ void Arity(const std::vector<std::string>& args, size_t low, size_t high) {
                       (high > low ? " to " + std::to_string(high) : "") + " argument(s)"};
 }
 
-int Kind(const std::string& name) {
+ShipKind Kind(const std::string& name) {
   for (int k = 0; k < SHIP_KIND_COUNT; ++k)
-    if (name == ShipKindName(k)) return k;
+    if (name == ShipKindName(k)) return static_cast<ShipKind>(k);
   throw BadArgument{"unknown ship kind \"" + name + "\""};
 }
 
@@ -93,6 +93,11 @@ void SimScript::NewBoard(bool load) {
 
 void SimScript::Click(int x, int y) { RequireBoard().MouseDown(x, y, 1); }
 
+// The middle of the cell, as a player clicks it.
+void SimScript::ClickCell(int x, int y) {
+  Click(CELL_PIXELS * x + CELL_PIXELS / 2, CELL_PIXELS * y + BOARD_TOP + CELL_PIXELS / 2);
+}
+
 void SimScript::Execute(const Args& a) {
   if (!Setting(a) && !Scene(a) && !Play(a)) throw BadArgument{"unknown command \"" + a[0] + "\""};
 }
@@ -130,7 +135,7 @@ bool SimScript::Scene(const Args& a) {
     for (int x : {0, 10})
       for (int y : {0, 10}) b.mWhirlpools.push_back(Whirlpool{x, y, 0, 0, true});
     b.mPlayerX = b.mPlayerNextX = b.mPlayerY = b.mPlayerNextY = 5;
-    b.mPlayerHeading = b.mPlayerTargetHeading = 4;
+    b.mPlayerHeading = b.mPlayerTargetHeading = HEADING_EAST;
     b.mState = IDLE;
     b.mScore = 0;
     b.mLives = 3;
@@ -146,13 +151,13 @@ bool SimScript::Scene(const Args& a) {
     if (c == "player") {
       b.mPlayerX = b.mPlayerNextX = x;
       b.mPlayerY = b.mPlayerNextY = y;
-      b.mPlayerHeading = b.mPlayerTargetHeading = extra ? Int(a[3], 0, 15, "heading") : 4;
+      b.mPlayerHeading = b.mPlayerTargetHeading = extra ? Int(a[3], 0, 15, "heading") : HEADING_EAST;
     } else if (c == "island") {
       b.mTerrain[CellIndex(x, y)] = extra ? Int(a[3], 1, 2, "look") : 1;
     } else if (c == "wreck") {
       b.mWreck[CellIndex(x, y)] = 1;
     } else {
-      b.AddEnemy(Kind(a[1]), x, y, extra ? Int(a[4], 0, 15, "heading") : 4);
+      b.AddEnemy(Kind(a[1]), x, y, extra ? Int(a[4], 0, 15, "heading") : HEADING_EAST);
     }
   } else if (c == "whirlpool") {
     Board& b = RequireBoard();
@@ -198,11 +203,11 @@ bool SimScript::Play(const Args& a) {
     int dx = Int(a[1], -1, 1, "dx"), dy = Int(a[2], -1, 1, "dy");
     if (dx == 0 && dy == 0) throw BadArgument{"move needs a neighbour, not (0, 0)"};
     int tx = b.mPlayerX + dx, ty = b.mPlayerY + dy;
-    if (OnBoard(b.mPlayerX, b.mPlayerY) && OnBoard(tx, ty)) Click(42 * tx + 21, 42 * ty + 12 + 21);
+    if (OnBoard(b.mPlayerX, b.mPlayerY) && OnBoard(tx, ty)) ClickCell(tx, ty);
   } else if (c == "fire") {
     Board& b = RequireBoard();
     Arity(a, 0, 0);
-    if (OnBoard(b.mPlayerX, b.mPlayerY)) Click(42 * b.mPlayerX + 21, 42 * b.mPlayerY + 12 + 21);
+    if (OnBoard(b.mPlayerX, b.mPlayerY)) ClickCell(b.mPlayerX, b.mPlayerY);
   } else if (c == "click") {
     Arity(a, 2, 2);
     Click(Int(a[1], -100000, 100000, "x"), Int(a[2], -100000, 100000, "y"));

@@ -35,6 +35,7 @@ class SimScript {
   void Settle();
   void Dump();
   void Click(int x, int y);
+  void ClickCell(int x, int y);
 
   SimHost mHost;
   std::unique_ptr<Board> mBoard;

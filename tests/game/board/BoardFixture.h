@@ -50,8 +50,8 @@ class TestHost : public BoardHost {
   bool IsKeyDown(int k) const override { return keys.count(k) != 0; }
   const AnimDef* GetAnim(const std::string& name) override { return Saltmere::GetAnim(mAnims, name); }
   uint32_t CalendarTime() const override { return 0x01020304; }
-  void PlaySample(int id) override { events.push_back("sound " + std::to_string(id)); }
-  void PlaySample(int id, int pan) override {
+  void PlaySample(SoundId id) override { events.push_back("sound " + std::to_string(id)); }
+  void PlaySample(SoundId id, int pan) override {
     events.push_back("sound " + std::to_string(id) + " " + std::to_string(pan));
   }
   void LevelComplete() override {
@@ -66,7 +66,7 @@ class TestHost : public BoardHost {
   void PlayMusicCue(int order, bool fade) override {
     events.push_back("music " + std::to_string(order) + (fade ? " fade" : " nofade"));
   }
-  void ShowWarning(int kind) override { events.push_back("warning " + std::to_string(kind)); }
+  void ShowWarning(WarningKind kind) override { events.push_back("warning " + std::to_string(kind)); }
   void ShowBonusIntro() override { events.push_back("bonus_intro"); }
   void ShowPirateMap() override { events.push_back("pirate_map"); }
   void SetCursorKind(int kind) override { events.push_back("cursor " + std::to_string(kind)); }
@@ -75,7 +75,7 @@ class TestHost : public BoardHost {
   void ShowPirateHead() override {}
   void KeepPirateHeadInFront() override {}
   bool PirateHeadInView() const override { return true; }
-  void Talk(int id) override { events.push_back("talk " + std::to_string(id)); }
+  void Talk(TalkId id) override { events.push_back("talk " + std::to_string(id)); }
 };
 
 // A board emptied to a scene: no islands, wrecks or enemies, four active whirlpools, the
@@ -109,7 +109,7 @@ class BoardTest : public ::testing::Test {
     b.mLives = 3;
     b.mLevel = 1;
     b.mFirstMovesHint = false;
-    b.ClearUndo(0);
+    b.ClearUndo(UNDO_LEVEL_START);
     host.events.clear();
   }
 
@@ -121,12 +121,15 @@ class BoardTest : public ::testing::Test {
   void Island(int x, int y) { board->mTerrain[CellIndex(x, y)] = 1; }
   void Wreck(int x, int y) { board->mWreck[CellIndex(x, y)] = 1; }
   bool HasWreck(int x, int y) const { return board->mWreck[CellIndex(x, y)] != 0; }
-  EnemyShip& Enemy(int kind, int x, int y, int heading = 4) {
+  EnemyShip& Enemy(ShipKind kind, int x, int y, int heading = 4) {
     return board->AddEnemy(kind, x, y, heading);
   }
 
   // The mouse click a player makes on a cell.
-  void ClickCell(int x, int y) { board->MouseDown(42 * x + 21, 42 * y + 12 + 21, 1); }
+  void ClickCell(int x, int y) {
+    board->MouseDown(CELL_PIXELS * x + CELL_PIXELS / 2, CELL_PIXELS * y + BOARD_TOP + CELL_PIXELS / 2,
+                     1);
+  }
   void Move(int dx, int dy) { ClickCell(board->mPlayerX + dx, board->mPlayerY + dy); }
   void Fire() { ClickCell(board->mPlayerX, board->mPlayerY); }
 

@@ -54,7 +54,7 @@ class SaveTest : public BoardTest {
     board->mTerrain[CellIndex(1, 7)] = 2;
     board->mWhirlpools[2].active = false;
     Player(6, 2, 10);
-    board->RecordEvent(4);
+    board->RecordEvent(RECORD_SHOT_PIRATE);
     board->mRandom.Next();
   }
 

@@ -65,7 +65,8 @@ TEST_F(TurnTest, PlainPirateSailsIntoAnIslandOnItsDiagonal) {
 }
 
 struct ShotCase {
-  int kind, points, event;
+  ShipKind kind;
+  int points, event;
 };
 
 TEST_F(TurnTest, AdjacentShipOnAFiringSideIsHitAtOnceAndScoresByKind) {
