@@ -40,6 +40,7 @@ class Board : public Zestral::Widget {
   bool PlayerMayAct() const;
   bool BlockingEffectRunning() const;
   bool Open(int x, int y) const;  // on the board, no terrain, no wreck
+  bool OnlySeaMonsterLeft() const;  // the one enemy left cannot be sunk: the level is won
 
   // Turn resolution.
   void StartMove(int dx, int dy);
@@ -151,14 +152,31 @@ class Board : public Zestral::Widget {
   void SpinWhirlpools();
   void MoveFloatingScores();
   void PlayerStep();
+  void AfterLifeLost();
+  void RespawnStep();
   bool ReadKeys();
   void AdvancePlayerPhase();
+  void TurnPlayer();
+  void SailPlayer();
+  void LeaveWake(const char* anim, int x, int y, int toX, int toY, int heading, int progress);
+  bool EnterWhirlpool();
+  void SpinInWhirlpool();
+  void RiseFromWhirlpool();
   void CannonballStep();
   void CannonballHit(Cannonball& ball);
   void AfterPlayerShots();
   void AfterEnemyShots();
   void EnemyStep();
+  void CheckEnemiesTurned();
+  void CheckEnemiesArrived();
+  void SailEnemy(EnemyShip& enemy);
   void SettleArrival(EnemyShip& enemy);
+  void RamPlayer(EnemyShip& enemy);
+  void EnterOpenCell(EnemyShip& enemy);
+  void MonsterMeets(EnemyShip& monster, EnemyShip& other);
+  void ShipsCollide(EnemyShip& enemy, EnemyShip& other);
+  void RunAground(EnemyShip& enemy);
+  void HoldBack(EnemyShip& enemy);  // back to its own cell: nothing to settle
   void SinkByCollision(int enemyId, int x, int y, RecordedEvent event);
   void BuccaneersFire();
   int Fire(int shipX, int shipY, int heading, Gunner owner, GunSmoke& smoke);
@@ -166,6 +184,8 @@ class Board : public Zestral::Widget {
 
   Step PlanStep(EnemyShip& enemy);
   Step NeighbourScan(int x, int y, bool includeSelf);
+  template <class Accept>
+  void ScanNeighbours(int x, int y, bool includeSelf, bool randomTies, Accept accept, Step& choice);
   Step DirectFallback(const EnemyShip& enemy, Step scan) const;
   Step TutorialCrimsonStep() const;
   Step MonsterStep(const EnemyShip& enemy);

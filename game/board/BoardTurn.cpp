@@ -91,52 +91,65 @@ void Board::PlayerStep() {
   // The new ship also waits for cannonballs still in flight: the respawn leaves the shooting
   // states, and a ball left in the list would hang in the air until the next volley.
   if (mLifeLost && !BlockingEffectRunning() && mCannonballs.empty()) {
-    if (mLives >= 1) {
-      mLifeLost = false;
-      bool won = mEnemies.empty() || (mEnemies.size() == 1 && mEnemies[0].kind == SEA_MONSTER);
-      if (won && !mHost->TutorialMode()) {
-        TellLevelComplete();
-      } else {
-        mState = RESPAWN_WAIT;
-        mBlinkTimer = 0;
-        mPlayerHidden = !mPlayerHidden;
-      }
-    } else {
-      GameLost();
-    }
+    AfterLifeLost();
   } else {
-    if (mState == RESPAWN_WAIT) {
-      if (mBlinkTimer >= 18) {
-        mBlinkTimer = 0;
-        mState = RESPAWN_BLINK;
-        mBlinkCount = 0;
-        TeleportPlayer();
-        PlayAt(SOUND_REAPPEAR, mPlayerX);
-        mPlayerHidden = !mPlayerHidden;
-      } else {
-        ++mBlinkTimer;
-      }
-    }
-    if (mState == RESPAWN_BLINK) {
-      ++mBlinkTimer;
-      if (mBlinkTimer % 15 == 0) {
-        mPlayerHidden = !mPlayerHidden;
-        if (!mPlayerHidden) {
-          PlayAt(SOUND_REAPPEAR, mPlayerX);
-          ++mBlinkCount;
-        }
-      }
-      if (mBlinkCount >= 2) {
-        mPlayerHidden = false;
-        mState = IDLE;
-        mScoresDirty = true;
-      }
-    }
+    RespawnStep();
   }
 
   bool keyboard = !mHost->KeyboardBlocked() && !mHost->TutorialMode() && !mBonusLevel;
   if (PlayerMayAct() && keyboard && ReadKeys()) return;
   AdvancePlayerPhase();
+}
+
+bool Board::OnlySeaMonsterLeft() const {
+  return mEnemies.size() == 1 && mEnemies[0].kind == SEA_MONSTER;
+}
+
+// The lost ship's explosion is over: the game ends, the level is won, or a new ship comes.
+void Board::AfterLifeLost() {
+  if (mLives < 1) {
+    GameLost();
+    return;
+  }
+  mLifeLost = false;
+  const bool won = mEnemies.empty() || OnlySeaMonsterLeft();
+  if (won && !mHost->TutorialMode()) {
+    TellLevelComplete();
+  } else {
+    mState = RESPAWN_WAIT;
+    mBlinkTimer = 0;
+    mPlayerHidden = !mPlayerHidden;
+  }
+}
+
+// The new ship appears somewhere safe and blinks twice, with a sound each time it shows.
+void Board::RespawnStep() {
+  if (mState == RESPAWN_WAIT) {
+    if (mBlinkTimer >= 18) {
+      mBlinkTimer = 0;
+      mState = RESPAWN_BLINK;
+      mBlinkCount = 0;
+      TeleportPlayer();
+      PlayAt(SOUND_REAPPEAR, mPlayerX);
+      mPlayerHidden = !mPlayerHidden;
+    } else {
+      ++mBlinkTimer;
+    }
+  }
+  if (mState != RESPAWN_BLINK) return;
+  ++mBlinkTimer;
+  if (mBlinkTimer % 15 == 0) {
+    mPlayerHidden = !mPlayerHidden;
+    if (!mPlayerHidden) {
+      PlayAt(SOUND_REAPPEAR, mPlayerX);
+      ++mBlinkCount;
+    }
+  }
+  if (mBlinkCount >= 2) {
+    mPlayerHidden = false;
+    mState = IDLE;
+    mScoresDirty = true;
+  }
 }
 
 bool Board::ReadKeys() {
@@ -161,69 +174,98 @@ bool Board::ReadKeys() {
 void Board::AdvancePlayerPhase() {
   switch (mState) {
     case TURNING:
-      if (mPlayerHeading == mPlayerTargetHeading) {
-        mPlayerProgress = 0;
-        mState = SAILING;
-        mScoresDirty = true;
-      } else {
-        mFirstMovesHint = false;
-        mPlayerHeading = RotateToward(mPlayerHeading, mPlayerTargetHeading);
-      }
+      TurnPlayer();
       break;
     case SAILING:
-      if (mPlayerProgress < CELL_PIXELS) {
-        if (mPlayerProgress % 6 == 0) {
-          for (int lag : {8, 9}) {
-            int px = CELL_PIXELS * mPlayerX + (mPlayerNextX - mPlayerX) * (mPlayerProgress - lag);
-            int py = CELL_PIXELS * mPlayerY + (mPlayerNextY - mPlayerY) * (mPlayerProgress - lag);
-            if (mPlayerHeading == HEADING_EAST || mPlayerHeading == HEADING_WEST) py += 5;
-            AddEffect("WAKE", px + 20, py + 20, true);
-          }
-        }
-        mPlayerProgress += 3;
-        break;
-      }
-      mPlayerX = mPlayerNextX;
-      mPlayerY = mPlayerNextY;
-      mPlayerProgress = 0;
-      for (const Whirlpool& w : mWhirlpools) {
-        if (w.active && w.x == mPlayerX && w.y == mPlayerY) {
-          ClearUndo(UNDO_WHIRLPOOL);
-          mState = WHIRL_SPIN;
-          mScoresDirty = true;
-          PlayAt(SOUND_WHIRLOUT, mPlayerX);
-          mPlayerTimer = 0;
-          break;
-        }
-      }
-      if (mState != WHIRL_SPIN) PlanEnemyMoves();
+      SailPlayer();
       break;
     case WHIRL_SPIN:
-      if (mPlayerHeading != HEADING_NORTH) {
-        mPlayerHeading = (mPlayerHeading + 1) % HEADING_COUNT;
-      } else {
-        ++mPlayerTimer;
-      }
-      if (mPlayerTimer >= 30) {
-        TeleportPlayer();
-        mPlayerHeading = HEADING_NORTH;
-        mPlayerTimer = 30;
-        mState = WHIRL_REAPPEAR;
-        mScoresDirty = true;
-        PlayAt(SOUND_WHIRLIN, mPlayerX);
-      }
+      SpinInWhirlpool();
       break;
     case WHIRL_REAPPEAR:
-      if (mPlayerTimer >= 1) {
-        --mPlayerTimer;
-      } else if (mPlayerHeading == HEADING_EAST) {
-        PlanEnemyMoves();
-      } else {
-        mPlayerHeading = (mPlayerHeading + HEADING_COUNT - 1) % HEADING_COUNT;
-      }
+      RiseFromWhirlpool();
       break;
     default:
       break;
+  }
+}
+
+void Board::TurnPlayer() {
+  if (mPlayerHeading == mPlayerTargetHeading) {
+    mPlayerProgress = 0;
+    mState = SAILING;
+    mScoresDirty = true;
+  } else {
+    mFirstMovesHint = false;
+    mPlayerHeading = RotateToward(mPlayerHeading, mPlayerTargetHeading);
+  }
+}
+
+void Board::SailPlayer() {
+  if (mPlayerProgress < CELL_PIXELS) {
+    LeaveWake("WAKE", mPlayerX, mPlayerY, mPlayerNextX, mPlayerNextY, mPlayerHeading,
+              mPlayerProgress);
+    mPlayerProgress += 3;
+    return;
+  }
+  mPlayerX = mPlayerNextX;
+  mPlayerY = mPlayerNextY;
+  mPlayerProgress = 0;
+  if (!EnterWhirlpool()) PlanEnemyMoves();
+}
+
+// Every sixth pixel of a step, two wake marks a pixel apart behind the ship's bow.
+void Board::LeaveWake(const char* anim, int x, int y, int toX, int toY, int heading,
+                      int progress) {
+  if (progress % 6 != 0) return;
+  for (int lag : {8, 9}) {
+    int px = CELL_PIXELS * x + (toX - x) * (progress - lag);
+    int py = CELL_PIXELS * y + (toY - y) * (progress - lag);
+    if (heading == HEADING_EAST || heading == HEADING_WEST) py += 5;
+    AddEffect(anim, px + 20, py + 20, true);
+  }
+}
+
+// An active whirlpool on the player's new cell takes the ship; false when there is none.
+bool Board::EnterWhirlpool() {
+  for (const Whirlpool& w : mWhirlpools) {
+    if (w.active && w.x == mPlayerX && w.y == mPlayerY) {
+      ClearUndo(UNDO_WHIRLPOOL);
+      mState = WHIRL_SPIN;
+      mScoresDirty = true;
+      PlayAt(SOUND_WHIRLOUT, mPlayerX);
+      mPlayerTimer = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The ship spins until it faces north, waits, and is carried to a random cell.
+void Board::SpinInWhirlpool() {
+  if (mPlayerHeading != HEADING_NORTH) {
+    mPlayerHeading = (mPlayerHeading + 1) % HEADING_COUNT;
+  } else {
+    ++mPlayerTimer;
+  }
+  if (mPlayerTimer >= 30) {
+    TeleportPlayer();
+    mPlayerHeading = HEADING_NORTH;
+    mPlayerTimer = 30;
+    mState = WHIRL_REAPPEAR;
+    mScoresDirty = true;
+    PlayAt(SOUND_WHIRLIN, mPlayerX);
+  }
+}
+
+// On its new cell the ship waits out the timer and turns back to face east; then the enemies move.
+void Board::RiseFromWhirlpool() {
+  if (mPlayerTimer >= 1) {
+    --mPlayerTimer;
+  } else if (mPlayerHeading == HEADING_EAST) {
+    PlanEnemyMoves();
+  } else {
+    mPlayerHeading = (mPlayerHeading + HEADING_COUNT - 1) % HEADING_COUNT;
   }
 }
 
