@@ -40,7 +40,14 @@ ZestralApp::ZestralApp() {
 }
 
 ZestralApp::~ZestralApp() {
-  Shutdown();
+  // The derived parts are gone by now, so nothing overridable is called: owners call Shutdown()
+  // first, and without it only this class's own settings are kept.
+  if (!mShutdown) {
+    mShutdown = true;
+    if (mMinimized && mMuteCount > 0) --mMuteCount;  // the mute that minimising added
+    ZestralApp::SaveSettings();
+    CloseDown();
+  }
   for (auto& [id, dialog] : mDialogMap) {
     if (mWidgetManager) mWidgetManager->RemoveWidget(dialog);
     delete dialog;
@@ -76,7 +83,11 @@ void ZestralApp::Shutdown() {
   }
   StopMusic();
   SaveSettings();
-  mSettings.Save();
+  CloseDown();
+}
+
+void ZestralApp::CloseDown() {
+  SaveSettingsStore();
   if (mWindow) mWindow->Hide();
 }
 

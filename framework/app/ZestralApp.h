@@ -234,6 +234,10 @@ class ZestralApp : public WidgetHost, public MemoryImageRegistry, public FontHos
   void StopMusic();
   // Renders the headless engine's output for one update interval; nothing on a real device.
   void AdvanceHeadlessAudio();
+  // Writes the settings store, reporting a failure on standard error.
+  void SaveSettingsStore();
+  // The last steps of a shutdown, none of them overridable.
+  void CloseDown();
   // Ends the process after a fatal display error; tests replace it.
   virtual void Terminate(int exitCode);
 
