@@ -1,17 +1,26 @@
 #include "tools/sim/SimHost.h"
 
+#include <algorithm>
+
 #include "game/board/Board.h"
 #include "game/board/LevelEnd.h"
 
 namespace Saltmere {
 
-// The game's animation file when its data is there, else the built-in table.
-SimHost::SimHost() { mAnims.LoadFile(); }
+SimHost::SimHost(Anims anims) {
+  if (anims == Anims::GAME_FILE) mAnims.LoadFile();
+}
 
 std::vector<std::string> SimHost::TakeEvents() {
   std::vector<std::string> out;
   out.swap(mEvents);
   return out;
+}
+
+bool SimHost::Logged(const std::string& event) const { return TimesLogged(event) > 0; }
+
+int SimHost::TimesLogged(const std::string& event) const {
+  return static_cast<int>(std::count(mEvents.begin(), mEvents.end(), event));
 }
 
 const AnimDef* SimHost::GetAnim(const std::string& name) { return mAnims.Find(name); }
@@ -40,6 +49,14 @@ void SimHost::PlayMusicCue(int order, bool fade) {
 }
 
 void SimHost::ShowWarning(WarningKind kind) { Log("warning " + std::to_string(kind)); }
+
+void SimHost::SetCursorKind(int kind) { Log("cursor " + std::to_string(kind)); }
+
+void SimHost::GameStarted() {
+  ++mGamesStarted;
+  mGameOverShown = false;
+  mLevelCompleteShown = false;
+}
 
 void SimHost::Talk(TalkId id) { Log("talk " + std::to_string(id)); }
 

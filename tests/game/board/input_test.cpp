@@ -63,10 +63,10 @@ TEST_F(TutorialInputTest, WhirlpoolInTheCornerBringsTheShipToFourEight) {
 
 TEST_F(TutorialInputTest, CursorIsTheHandOverNextOnly) {
   board->mTutorialStep = 0;
-  host.events.clear();
+  host.TakeEvents();
   board->MouseMove(400, 100);
   board->MouseMove(400, 82);  // the hand's area starts at 84
-  EXPECT_EQ(host.events, (std::vector<std::string>{"cursor 1", "cursor 0"}));
+  EXPECT_EQ(host.Events(), (std::vector<std::string>{"cursor 1", "cursor 0"}));
   std::array<int, CELL_COUNT> before = board->mHoverTimers;
   board->mTutorialStep = 1;
   board->MouseMove(42 * 2 + 5, 42 * 2 + 20);
@@ -110,19 +110,19 @@ TEST_F(InputTest, HoverTimersCountUpAndMoveWithTheMouse) {
   board->MouseMove(42 * 4 + 1, 42 * 4 + 12 + 1);
   EXPECT_EQ(board->mHoverTimers[CellIndex(3, 4)], 0);
   EXPECT_EQ(board->mHoverTimers[CellIndex(4, 4)], 1);
-  EXPECT_TRUE(host.Has("cursor 0"));
+  EXPECT_TRUE(host.Logged("cursor 0"));
 }
 
 TEST_F(InputTest, KeysDoNothingOnTheBonusLevel) {
   board->mLevel = 9;
   board->StartNextLevel();
   ASSERT_TRUE(board->mBonusLevel);
-  host.keys = {37, 32};
+  host.keysDown = {37, 32};
   for (int i = 0; i < 10; ++i) board->Update();
   EXPECT_EQ(board->mState, IDLE);
-  host.events.clear();
+  host.TakeEvents();
   board->MouseMove(100, 100);
-  EXPECT_TRUE(host.Has("cursor 4"));
+  EXPECT_TRUE(host.Logged("cursor 4"));
 }
 
 }  // namespace
