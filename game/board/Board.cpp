@@ -102,6 +102,15 @@ EnemyShip& Board::AddEnemy(ShipKind kind, int x, int y, int heading) {
   return mEnemies.back();
 }
 
+// Levels, undo and the saved game draw the bob phase from the second of two rand() calls. The
+// first is spent for nothing, but the order of calls is behaviour, so it stays.
+void Board::AddEnemyTwoDraws(ShipKind kind, int x, int y, int heading) {
+  EnemyShip e = MakeEnemy(kind, x, y, heading);
+  Platform::rand();
+  e.bobPhase = Platform::rand() % 8;
+  mEnemies.push_back(e);
+}
+
 EnemyShip* Board::FindEnemyById(int id) {
   for (EnemyShip& e : mEnemies)
     if (e.id == id) return &e;

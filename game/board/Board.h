@@ -17,6 +17,9 @@ namespace Saltmere {
 // positions directly. The update count (mUpdateCount of Widget) is the board's clock.
 class Board : public Zestral::Widget {
  public:
+  // The doubled separator is the name the game has always used for the file, kept so that an
+  // existing saved game is found; the file layer reads it as one: data/savegame.dat in the user's
+  // folder.
   static constexpr const char* SAVE_FILE = "data//savegame.dat";
 
   Board(BoardHost* host, bool load);
@@ -73,8 +76,12 @@ class Board : public Zestral::Widget {
   bool Undo();
   void ClearUndo(UndoReason reason);
   static const char* UndoReasonText(int reason);
-  bool SaveGame();
-  bool LoadGame();
+  // False when saving is forbidden, the position could not be continued, or the file could not
+  // be written.
+  [[nodiscard]] bool SaveGame();
+  // False when there is no saved game, it is of another version, or it is damaged (then set
+  // aside as SAVE_FILE + ".bad"); the board is untouched then.
+  [[nodiscard]] bool LoadGame();
   static void DeleteSavedGame();
 
   BoardHost* mHost;
@@ -142,6 +149,7 @@ class Board : public Zestral::Widget {
   void RemoveEnemy(const EnemyShip* enemy);
   EnemyShip* FindEnemyById(int id);
   EnemyShip MakeEnemy(ShipKind kind, int x, int y, int heading);
+  void AddEnemyTwoDraws(ShipKind kind, int x, int y, int heading);
   void ClearHoverTimers();
   void TellLevelComplete();
   void GameLost();

@@ -40,7 +40,7 @@ void Board::ResetGame(bool load) {
   mSunkLevel = mSunkGame = mTreasuresFound = 0;
   mGameOverStamp = 0;
   StartNextLevel();
-  if (load) LoadGame();
+  if (load && !LoadGame()) return;  // nothing to continue: the fresh game just laid out stands
 }
 
 void Board::StartNextLevel() {
@@ -158,10 +158,7 @@ void Board::LayOutLevel() {
       };
       int x, y;
       if (!PickRandomCell(fits, x, y)) break;
-      EnemyShip e = MakeEnemy(kind, x, y, HEADING_EAST);
-      Platform::rand();
-      e.bobPhase = Platform::rand() % 8;
-      mEnemies.push_back(e);
+      AddEnemyTwoDraws(kind, x, y, HEADING_EAST);
       ++mPlaced[kind];
     }
   }

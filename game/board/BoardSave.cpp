@@ -3,7 +3,6 @@
 #include "game/board/RecordingText.h"
 #include "game/board/SavedGame.h"
 #include "platform/Files.h"
-#include "platform/Rand.h"
 
 namespace Saltmere {
 
@@ -76,10 +75,7 @@ bool Board::LoadGame() {
   mSunkLevel = g.sunkLevel;
   mEnemies.clear();
   for (const SavedEnemy& s : g.enemies) {
-    EnemyShip e = MakeEnemy(static_cast<ShipKind>(s.kind), s.x, s.y, s.heading);
-    Platform::rand();
-    e.bobPhase = Platform::rand() % 8;
-    mEnemies.push_back(e);
+    AddEnemyTwoDraws(static_cast<ShipKind>(s.kind), s.x, s.y, s.heading);
   }
   mPlayerX = mPlayerNextX = g.playerX;
   mPlayerY = mPlayerNextY = g.playerY;

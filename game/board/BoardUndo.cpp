@@ -1,6 +1,5 @@
 // Undo: snapshots of the position pushed before each player action, popped in reverse.
 #include "game/board/Board.h"
-#include "platform/Rand.h"
 
 namespace Saltmere {
 
@@ -63,10 +62,7 @@ bool Board::Undo() {
   for (int i = 0; i < count && !mUndo.empty(); ++i) {
     ShipKind kind = static_cast<ShipKind>(Pop(mUndo));
     int heading = Pop(mUndo), y = Pop(mUndo), x = Pop(mUndo);
-    EnemyShip e = MakeEnemy(kind, x, y, heading);
-    Platform::rand();
-    e.bobPhase = Platform::rand() % 8;
-    mEnemies.push_back(e);
+    AddEnemyTwoDraws(kind, x, y, heading);
   }
   mSunkLevel = Pop(mUndo);
   mScore = Pop(mUndo);

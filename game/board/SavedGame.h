@@ -49,8 +49,8 @@ enum class SaveParse { OK, OTHER_VERSION, CORRUPT };
 // on a cell, none on an island or wreck or the player; the player on open sea or absent as
 // (-1, -1); at least one life; level 1 or more; nothing after the last field). `why` names the
 // first fault found.
-SaveParse ParseSavedGame(const std::vector<uint8_t>& bytes, SavedGame& out,
-                         std::string* why = nullptr);
+[[nodiscard]] SaveParse ParseSavedGame(const std::vector<uint8_t>& bytes, SavedGame& out,
+                                       std::string* why = nullptr);
 std::vector<uint8_t> WriteSavedGame(const SavedGame& game);
 
 }  // namespace Saltmere
