@@ -59,7 +59,8 @@ void Board::CheckEnemiesArrived() {
 
 void Board::SailEnemy(EnemyShip& e) {
   if (e.progress < CELL_PIXELS) {
-    if (e.kind != FLYING_DUTCHMAN) LeaveWake("WAKEDIM", e.x, e.y, e.nextX, e.nextY, e.heading, e.progress);
+    if (e.kind != FLYING_DUTCHMAN)
+      LeaveWake("WAKEDIM", e.x, e.y, e.nextX, e.nextY, e.heading, e.progress);
     e.progress += 2;
   }
   if (e.progress >= CELL_PIXELS) SettleArrival(e);

@@ -117,8 +117,8 @@ void Board::CannonballStep() {
       mCannonballs.erase(mCannonballs.begin() + static_cast<long>(i));
       continue;
     }
-    bool travelling =
-        (ball.progress < CELL_PIXELS && ball.cellsLeft > 1) || (ball.progress < 20 && ball.cellsLeft <= 1);
+    bool travelling = (ball.progress < CELL_PIXELS && ball.cellsLeft > 1) ||
+                      (ball.progress < 20 && ball.cellsLeft <= 1);
     if (travelling) {
       ball.progress += 2;
       ++i;

@@ -83,7 +83,8 @@ SaveParse CheckPosition(const SavedGame& g, std::string* why) {
     int cell = CellIndex(g.playerX, g.playerY);
     if (g.terrain[cell] != 0 || g.wreck[cell]) return Fail(why, "player on an island or wreck");
   }
-  if (g.playerHeading < 0 || g.playerHeading >= HEADING_COUNT) return Fail(why, "player heading outside 0..15");
+  if (g.playerHeading < 0 || g.playerHeading >= HEADING_COUNT)
+    return Fail(why, "player heading outside 0..15");
   std::array<bool, CELL_COUNT> taken{};
   for (const SavedEnemy& e : g.enemies) {
     int cell = CellIndex(e.x, e.y);

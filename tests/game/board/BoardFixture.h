@@ -68,8 +68,8 @@ class BoardTest : public ::testing::Test {
 
   // The mouse click a player makes on a cell.
   void ClickCell(int x, int y) {
-    board->MouseDown(CELL_PIXELS * x + CELL_PIXELS / 2, CELL_PIXELS * y + BOARD_TOP + CELL_PIXELS / 2,
-                     1);
+    const int middle = CELL_PIXELS / 2;
+    board->MouseDown(CELL_PIXELS * x + middle, CELL_PIXELS * y + BOARD_TOP + middle, 1);
   }
   void Move(int dx, int dy) { ClickCell(board->mPlayerX + dx, board->mPlayerY + dy); }
   void Fire() { ClickCell(board->mPlayerX, board->mPlayerY); }

@@ -131,7 +131,7 @@ TEST_F(TurnTest, MissedBallSplashesOnItsLastCell) {
   for (int i = 0; i < 200 && !board->mCannonballs.empty(); ++i) board->Update();
   bool splash = false;
   for (const Effect& fx : board->mEffects)
-    if (fx.name == "SPLASH") splash = fx.x == 42 * 5 + 18 && fx.y == 42 * 2 + 18;
+    if (fx.name == "SPLASH") splash = fx.x == CELL_PIXELS * 5 + 18 && fx.y == CELL_PIXELS * 2 + 18;
   EXPECT_TRUE(splash);
 }
 
@@ -266,7 +266,7 @@ TEST_F(TurnTest, MonsterMeetingAShipSwallowsItAndTakesTheCell) {
   monster.nextX = 6;
   board->mEnemies[1].nextX = 6;  // the pirate stays where it is
   board->mState = ENEMIES_SAILING;
-  for (auto& e : board->mEnemies) e.progress = 42;
+  for (auto& e : board->mEnemies) e.progress = CELL_PIXELS;
   board->mEnemies[0].progress = 40;
   board->Update();
   ASSERT_EQ(board->mEnemies.size(), 2u);
