@@ -14,6 +14,8 @@
 
 namespace Saltmere {
 
+struct SavedGame;
+
 // The widget on which a game is played: the whole state of a game in progress and its rules.
 // The state is public: the application reads the counters, the simulator and the tests set up
 // positions directly. The update count (mUpdateCount of Widget) is the board's clock.
@@ -207,6 +209,7 @@ class Board : public Zestral::Widget {
   Step GhostStep(const EnemyShip& enemy);
 
   void StartPlayerOn(int x, int y);  // also clears the grids and the level's counters
+  void Restore(const SavedGame& saved);
   void EnterBonusLevel();
   void TryMove(int dx, int dy, bool fire);
 

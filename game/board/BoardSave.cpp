@@ -63,7 +63,25 @@ bool Board::LoadGame() {
     case SaveParse::OK:
       break;
   }
+  Restore(g);
+  Platform::DeleteFile(SAVE_FILE);
+  mFirstMovesHint = false;
 
+  // A game saved on a bonus level continues with a fresh dig of that level, not an empty sea.
+  if (mLevel % 10 == 0 && !g.tutorial) {
+    mEnemies.clear();
+    EnterBonusLevel();
+  } else {
+    mBonusLevel = false;
+    // Saved while the new ship had not yet appeared: it appears as after a lost life.
+    if (!OnBoard(mPlayerX, mPlayerY)) TeleportPlayer();
+  }
+  return true;
+}
+
+// Every field of a checked saved game back into the board (and the tutorial mode and the score
+// display into the application).
+void Board::Restore(const SavedGame& g) {
   if (g.generatorValid) {
     mRandom.SetState(g.generator);
   } else {
@@ -74,9 +92,8 @@ bool Board::LoadGame() {
   mHost->ScoreChanged(mScore);
   mSunkLevel = g.sunkLevel;
   mEnemies.clear();
-  for (const SavedEnemy& s : g.enemies) {
+  for (const SavedEnemy& s : g.enemies)
     AddEnemyTwoDraws(static_cast<ShipKind>(s.kind), s.x, s.y, s.heading);
-  }
   mPlayerX = mPlayerNextX = g.playerX;
   mPlayerY = mPlayerNextY = g.playerY;
   mPlayerHeading = g.playerHeading;
@@ -93,19 +110,6 @@ bool Board::LoadGame() {
   mSunkGame = g.sunkGame;
   mTreasuresFound = g.treasuresFound;
   mHost->SetTutorialMode(g.tutorial);
-  Platform::DeleteFile(SAVE_FILE);
-  mFirstMovesHint = false;
-
-  // A game saved on a bonus level continues with a fresh dig of that level, not an empty sea.
-  if (mLevel % 10 == 0 && !g.tutorial) {
-    mEnemies.clear();
-    EnterBonusLevel();
-  } else {
-    mBonusLevel = false;
-    // Saved while the new ship had not yet appeared: it appears as after a lost life.
-    if (!OnBoard(mPlayerX, mPlayerY)) TeleportPlayer();
-  }
-  return true;
 }
 
 void Board::DeleteSavedGame() { Platform::DeleteFile(SAVE_FILE); }

@@ -60,6 +60,21 @@ bool OnOff(const std::string& word, const char* error) {
   return word == "on";
 }
 
+// The cells of a grid that hold something, as [x,y] or, with `withValue`, [x,y,value].
+template <class Grid>
+void WriteCells(std::ostream& o, const Grid& grid, bool withValue) {
+  const char* sep = "";
+  o << "[";
+  for (int i = 0; i < CELL_COUNT; ++i) {
+    if (grid[i] == 0) continue;
+    o << sep << "[" << i / BOARD_CELLS << "," << i % BOARD_CELLS;
+    if (withValue) o << "," << static_cast<int>(grid[i]);
+    o << "]";
+    sep = ",";
+  }
+  o << "]";
+}
+
 std::string Quote(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
@@ -323,21 +338,11 @@ void SimScript::Dump(const Args& a) {
     o << (i ? "," : "") << "{\"kind\":\"" << ShipKindName(e.kind) << "\",\"x\":" << e.x
       << ",\"y\":" << e.y << ",\"heading\":" << e.heading << "}";
   }
-  o << "],\"islands\":[";
-  const char* sep = "";
-  for (int i = 0; i < CELL_COUNT; ++i) {
-    if (b.mTerrain[i] == 0) continue;
-    o << sep << "[" << i / BOARD_CELLS << "," << i % BOARD_CELLS << "," << b.mTerrain[i] << "]";
-    sep = ",";
-  }
-  o << "],\"wrecks\":[";
-  sep = "";
-  for (int i = 0; i < CELL_COUNT; ++i) {
-    if (!b.mWreck[i]) continue;
-    o << sep << "[" << i / BOARD_CELLS << "," << i % BOARD_CELLS << "]";
-    sep = ",";
-  }
-  o << "],\"whirlpools\":[";
+  o << "],\"islands\":";
+  WriteCells(o, b.mTerrain, true);
+  o << ",\"wrecks\":";
+  WriteCells(o, b.mWreck, false);
+  o << ",\"whirlpools\":[";
   for (size_t i = 0; i < b.mWhirlpools.size(); ++i) {
     const Whirlpool& w = b.mWhirlpools[i];
     o << (i ? "," : "") << "{\"x\":" << w.x << ",\"y\":" << w.y
