@@ -14,10 +14,7 @@
 
 namespace Zestral {
 
-ZestralApp* gZestralApp = nullptr;
-
 ZestralApp::ZestralApp() {
-  gZestralApp = this;
   mExecutablePath = Platform::ExecutablePath();
   mProductVersion = GetProductVersion(mExecutablePath);
   mPrimaryThreadId = std::this_thread::get_id();
@@ -59,7 +56,6 @@ ZestralApp::~ZestralApp() {
   DestroySound();
   DestroyDisplay();
   WaitForLoadingThread();
-  if (gZestralApp == this) gZestralApp = nullptr;
 }
 
 void ZestralApp::Init() {

@@ -38,7 +38,7 @@ class WidgetManager;
 // The one application object: the main window and its display, the widget manager, sound and
 // music, open dialogs and the framework's texts. It runs a fixed-step loop of 100 updates a
 // second, draws only what changed (and at least once a second), and runs resource loading on a
-// second thread. Games derive from it; there is exactly one, reachable through gZestralApp.
+// second thread. Games derive from it; there is exactly one.
 class ZestralApp : public WidgetHost, public MemoryImageRegistry, public FontHost {
  public:
   ZestralApp();
@@ -250,7 +250,5 @@ class ZestralApp : public WidgetHost, public MemoryImageRegistry, public FontHos
   int mAudioFrameRemainder = 0;  // thousandths of a frame owed to the headless output
   AppStats mStats;
 };
-
-extern ZestralApp* gZestralApp;
 
 }  // namespace Zestral
