@@ -79,7 +79,7 @@ void ZestralApp::Redraw() {
         SetScreenMode(false);
         mForceFullscreen = true;
       } else if (result != DDInterface::RESULT_OK) {
-        Platform::Sleep(1000);
+        Platform::Sleep(1000);  // the display may come back later; try again without spinning
         return;
       } else {
         RebuildImages();
