@@ -198,6 +198,7 @@ class Board : public Zestral::Widget {
   void BuccaneersFire();
   int Fire(int shipX, int shipY, int heading, Gunner owner, GunSmoke& smoke);
   void GameOverStep();
+  void SpeakGameOverLine();
 
   Step PlanStep(EnemyShip& enemy);
   Step NeighbourScan(int x, int y, bool includeSelf);

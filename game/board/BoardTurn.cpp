@@ -30,20 +30,7 @@ void Board::Update() {
       mScoresDirty = true;
     }
   }
-  if (mState == GAME_OVER && !mHeadTalked && mHost->PirateHeadInView()) {
-    struct Line {
-      TalkId talk;
-      SoundId sound;
-    };
-    static const Line kLines[4] = {{TALK_DAVY_JONES, SOUND_TALK_DAVYJONESLOCKER},
-                                   {TALK_ARR_MATEY, SOUND_TALK_ARRMATEY},
-                                   {TALK_WALK_PLANK, SOUND_TALK_WALKTHEPLANK},
-                                   {TALK_LANDLUBBER, SOUND_TALK_LANDLUBBER}};
-    const Line& line = kLines[Platform::rand() & 3];
-    mHeadTalked = true;
-    mHost->Talk(line.talk);
-    mHost->PlaySample(line.sound);
-  }
+  if (mState == GAME_OVER && !mHeadTalked && mHost->PirateHeadInView()) SpeakGameOverLine();
   // The hint about the first moves goes after seven seconds of play (100 updates a second),
   // whether or not the player has moved.
   if (mUpdateCount > 700) mFirstMovesHint = false;
@@ -63,6 +50,22 @@ void Board::GameLost() {
   mGameOverTold = false;
   mHost->ShowPirateHead();
   mHost->PlayMusicCue(MUSIC_GAME_LOST, false);
+}
+
+// One of four lines, with its phrase's sound, once the pirate head is in view.
+void Board::SpeakGameOverLine() {
+  struct Line {
+    TalkId talk;
+    SoundId sound;
+  };
+  static const Line kLines[4] = {{TALK_DAVY_JONES, SOUND_TALK_DAVYJONESLOCKER},
+                                 {TALK_ARR_MATEY, SOUND_TALK_ARRMATEY},
+                                 {TALK_WALK_PLANK, SOUND_TALK_WALKTHEPLANK},
+                                 {TALK_LANDLUBBER, SOUND_TALK_LANDLUBBER}};
+  const Line& line = kLines[Platform::rand() & 3];
+  mHeadTalked = true;
+  mHost->Talk(line.talk);
+  mHost->PlaySample(line.sound);
 }
 
 void Board::GameOverStep() {
