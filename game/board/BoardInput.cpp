@@ -1,4 +1,5 @@
 // Mouse input: a click on a neighbour sails there, a click on the own ship fires.
+#include "framework/widgets/CursorKind.h"
 #include "game/board/Board.h"
 #include "game/board/TutorialSteps.h"
 
@@ -6,6 +7,8 @@ namespace Saltmere {
 
 namespace {
 
+// The tutorial's NEXT button. A click counts from y 80 but the hand cursor shows only from 84:
+// the game has always had the two tops apart.
 bool InNextArea(int x, int y, int top) { return x >= 340 && x <= 450 && y >= top && y <= 123; }
 
 // Whether a click (a move, or the ship's own cell) is the action the tutorial step waits for.
@@ -83,7 +86,7 @@ void Board::MouseMove(int x, int y) {
   mMouseY = y;
   if (mHost->TutorialMode()) {
     if (TutorialWaitsForNext(mTutorialStep)) {
-      mHost->SetCursorKind(InNextArea(x, y, 84) ? 1 : 0);
+      mHost->SetCursorKind(InNextArea(x, y, 84) ? Zestral::CURSOR_HAND : Zestral::CURSOR_POINTER);
       return;
     }
   } else {
@@ -93,7 +96,7 @@ void Board::MouseMove(int x, int y) {
       mHoverTimers[CellIndex(column, row)] = 1;
     }
   }
-  mHost->SetCursorKind(mBonusLevel ? 4 : 0);
+  mHost->SetCursorKind(mBonusLevel ? CURSOR_SHOVEL : Zestral::CURSOR_POINTER);
 }
 
 }  // namespace Saltmere

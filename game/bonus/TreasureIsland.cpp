@@ -11,7 +11,6 @@ namespace Saltmere {
 
 namespace {
 
-constexpr int BONUS_EVENT = 8;  // recorded when the chest's bonus is scored
 constexpr int BONUS_PER_TREASURE = 200;
 
 bool InIsland(int column, int row) {
@@ -129,7 +128,7 @@ void TreasureIsland::Update() {
     if (b.mUpdateCount - b.mTreasureFoundStamp == CONTINUE_AFTER_FIND) {
       ++b.mTreasuresFound;
       b.AddScore(BONUS_PER_TREASURE * b.mTreasuresFound, b.mTreasureX + 1, b.mTreasureY + 1);
-      b.RecordEvent(BONUS_EVENT);
+      b.RecordEvent(RECORD_TREASURE_FOUND);
       b.mScoresDirty = true;
     }
   } else if (b.mTreasureState == LOST &&

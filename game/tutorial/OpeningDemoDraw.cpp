@@ -2,6 +2,7 @@
 // caption and the fade.
 #include <algorithm>
 
+#include "framework/font/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "game/board/GameIds.h"
 #include "game/board/GameResources.h"

@@ -47,8 +47,8 @@ TEST_F(TreasureTest, TheTenthLevelIsTheIsland) {
   EXPECT_EQ(board->mLevel, 10);
   EXPECT_EQ(board->mTreasureState, TI::DIGGING);
   EXPECT_EQ(CountSpots(TI::EMPTY), 81);
-  EXPECT_TRUE(host.Has("bonus_intro"));
-  EXPECT_TRUE(host.Has("music 32 fade"));
+  EXPECT_TRUE(host.Logged("bonus_intro"));
+  EXPECT_TRUE(host.Logged("music 32 fade"));
 }
 
 TEST_F(TreasureTest, TheFirstDigIsNeverAGraveOrTheChestAndLeavesSixtySixEmptySpots) {
@@ -109,23 +109,23 @@ TEST_F(TreasureTest, ASpotNextToThreeGravesShowsThreeAndSoundsTheGraves) {
   Spot(2, 1) = TI::DUG_GRAVE;  // a dug grave counts too
   Spot(1, 2) = TI::GRAVE;
   Spot(3, 3) = TI::GRAVE;  // two away: not a neighbour
-  host.events.clear();
+  host.TakeEvents();
   DigClick(1, 1);
   EXPECT_EQ(Spot(1, 1), 3);
   const int pan = Board::SoundPan(1);
-  EXPECT_EQ(host.events, (std::vector<std::string>{"sound 6 " + std::to_string(pan),
+  EXPECT_EQ(host.Events(), (std::vector<std::string>{"sound 6 " + std::to_string(pan),
                                                    "sound 7 " + std::to_string(pan)}));
   EXPECT_EQ(board->mLastDugX, 1);
   EXPECT_EQ(board->mLastDugY, 1);
-  host.events.clear();
+  host.TakeEvents();
   DigClick(5, 5);  // nothing around: the dig sound alone
   EXPECT_EQ(Spot(5, 5), 0);
-  EXPECT_EQ(host.events, std::vector<std::string>{"sound 6 " + std::to_string(Board::SoundPan(5))});
-  host.events.clear();
+  EXPECT_EQ(host.Events(), std::vector<std::string>{"sound 6 " + std::to_string(Board::SoundPan(5))});
+  host.TakeEvents();
   DigClick(5, 5);  // dug already
   DigClick(-1, 0);
   board->MouseDown(5 + 42 * 10 + 1, 100, 1);  // beyond the last column
-  EXPECT_TRUE(host.events.empty());
+  EXPECT_TRUE(host.Events().empty());
 }
 
 TEST_F(TreasureTest, ClicksMapToSpotsByTheirOwnGrid) {
@@ -185,7 +185,7 @@ TEST_F(TreasureTest, TheChestPaysAtExactlyFiftyUpdatesAndTheNextClickCountsFromT
   DigClick(3, 4);
   EXPECT_EQ(Spot(3, 4), TI::DUG_CHEST);
   EXPECT_EQ(board->mTreasureState, TI::FOUND);
-  EXPECT_TRUE(host.Has("music 16 nofade"));
+  EXPECT_TRUE(host.Logged("music 16 nofade"));
   Updates(49);
   EXPECT_EQ(board->mScore, 0);
   DigClick(0, 0);  // 49 updates after the find
@@ -200,7 +200,7 @@ TEST_F(TreasureTest, TheChestPaysAtExactlyFiftyUpdatesAndTheNextClickCountsFromT
   DigClick(0, 0);
   EXPECT_FALSE(board->mBonusLevel);
   EXPECT_EQ(board->mLevel, 11);
-  EXPECT_TRUE(host.Has("pirate_map"));
+  EXPECT_TRUE(host.Logged("pirate_map"));
 }
 
 TEST_F(TreasureTest, AClickAtFiftyUpdatesStartsTheNextLevel) {
@@ -244,7 +244,7 @@ TEST_F(TreasureTest, TheSecondTreasureOfAGameIsWorthFourHundred) {
   EXPECT_EQ(board->mScore, 1300);
   EXPECT_EQ(board->mTreasuresFound, 2);
   EXPECT_EQ(board->mLives, 4);  // the points cross 1000 like any others
-  EXPECT_TRUE(host.Has("sound 12"));
+  EXPECT_TRUE(host.Logged("sound 12"));
 }
 
 TEST_F(TreasureTest, AGraveEndsTheDigAndAnyClickMovesOn) {
@@ -253,16 +253,16 @@ TEST_F(TreasureTest, AGraveEndsTheDigAndAnyClickMovesOn) {
   DigClick(2, 2);
   EXPECT_EQ(Spot(2, 2), TI::DUG_GRAVE);
   EXPECT_EQ(board->mTreasureState, TI::LOST);
-  EXPECT_TRUE(host.Has("sound 22"));
+  EXPECT_TRUE(host.Logged("sound 22"));
   ASSERT_FALSE(board->mEffects.empty());
   EXPECT_EQ(board->mEffects.back().name, "GHOST");
   EXPECT_EQ(board->mEffects.back().x, 42 * 3 + 15);
   Updates(149);
-  EXPECT_FALSE(host.Has("music 18 nofade"));
+  EXPECT_FALSE(host.Logged("music 18 nofade"));
   Updates(1);
-  EXPECT_EQ(host.Count("music 18 nofade"), 1);
+  EXPECT_EQ(host.TimesLogged("music 18 nofade"), 1);
   Updates(200);
-  EXPECT_EQ(host.Count("music 18 nofade"), 1);
+  EXPECT_EQ(host.TimesLogged("music 18 nofade"), 1);
   EXPECT_EQ(board->mScore, 0);
   board->MouseDown(1, 1, 1);  // anywhere
   EXPECT_FALSE(board->mBonusLevel);
@@ -274,9 +274,9 @@ TEST_F(TreasureTest, KeysAndUndoDoNothingOnTheIsland) {
   HandMadeIsland(8, 8);
   DigClick(1, 1);
   const auto grid = board->mTreasureGrid;
-  host.keys = {Platform::VK_LEFT, Platform::VK_SPACE};
+  host.keysDown = {Platform::VK_LEFT, Platform::VK_SPACE};
   Updates(20);
-  host.keys.clear();
+  host.keysDown.clear();
   EXPECT_EQ(board->mState, IDLE);
   EXPECT_EQ(board->mPlayerX, 5);
   EXPECT_FALSE(board->Undo());

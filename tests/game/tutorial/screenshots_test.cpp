@@ -7,26 +7,19 @@
 #include "game/bonus/TreasureIsland.h"
 #include "game/tutorial/BoardFactory.h"
 #include "game/tutorial/TutorialScreen.h"
-#include "tests/game/board/BoardFixture.h"
 #include "tests/game/tutorial/DemoFixture.h"
+#include "platform/Rand.h"
+#include "tools/sim/SimHost.h"
 
 namespace Saltmere {
 namespace {
-
-// The board's host with the game's own animations, so that ghosts and sparkles show.
-class ArtHost : public TestHost {
- public:
-  ArtHost() { anims.LoadFile(); }
-  const AnimDef* GetAnim(const std::string& name) override { return anims.Find(name); }
-  SimAnims anims;
-};
 
 class BoardPictures : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform::srand(2026);
     board = MakeBoard(&host, false);
-    host.board = board.get();
+    host.SetBoard(board.get());
     board->Resize(173, 0, 467, 480);
     SetBoardResources(*board, &resources);
   }
@@ -49,7 +42,7 @@ class BoardPictures : public ::testing::Test {
   void Dig(int c, int r) { board->MouseDown(42 * (c + 1) + 25, 42 * (r + 1) + 38, 1); }
 
   DataResources resources;
-  ArtHost host;
+  SimHost host;  // with the game's own animations, so that ghosts and sparkles show
   std::unique_ptr<Board> board;
 };
 

@@ -86,10 +86,10 @@ TEST_F(TutorialOnScreenTest, NextAtStepThirteenBringsTheStartButtonWhichStartsAG
   Click(173 + 42 * 5 + 21, 12 + 42 * 6 + 21);
   EXPECT_EQ(board->mTutorialStep, 14);
   EXPECT_EQ(board->mState, IDLE);
-  EXPECT_FALSE(host.Has("start_game"));
+  EXPECT_FALSE(host.Logged("start_game"));
 
   Click(400, 410);
-  EXPECT_EQ(host.events.back(), "start_game");
+  EXPECT_EQ(host.Events().back(), "start_game");
   EXPECT_FALSE(host.tutorial);
   EXPECT_EQ(host.difficulty, 1);
 }
@@ -103,7 +103,7 @@ TEST_F(TutorialOnScreenTest, TheStartButtonLeavesTheScreenWithTheBoard) {
   manager.RemoveWidget(board.get());
   EXPECT_FALSE(manager.HasWidget(button));
   Click(400, 410);
-  EXPECT_FALSE(host.Has("start_game"));
+  EXPECT_FALSE(host.Logged("start_game"));
   EXPECT_EQ(host.difficulty, 3);
 }
 
