@@ -53,11 +53,11 @@ OpeningDemo::~OpeningDemo() {
 }
 
 void OpeningDemo::ResetScene() {
-  mShip = ShipOn(PIRATE, 5, 5, 8);
+  mShip = ShipOn(PIRATE, 5, 5, HEADING_SOUTH);
   const int pirates[PIRATES][2] = {{1, 0}, {1, 8}, {8, 1}, {6, 1}};
   for (int i = 0; i < PIRATES; ++i)
-    mPirates[i] = Actor{ShipOn(PIRATE, pirates[i][0], pirates[i][1], 4), false};
-  mCrimson = Actor{ShipOn(CRIMSON_PIRATE, 10, 9, 4), false};
+    mPirates[i] = Actor{ShipOn(PIRATE, pirates[i][0], pirates[i][1], HEADING_EAST), false};
+  mCrimson = Actor{ShipOn(CRIMSON_PIRATE, 10, 9, HEADING_EAST), false};
   mPointerX = mPointerY = 210;
   mPhase = mStep = 0;
   mFade = 255;
@@ -300,11 +300,11 @@ void OpeningDemo::EscapeStep() {
 
 // Phase 7 spins the ship away in the whirlpool; it reappears on (2, 7) and phase 8 unwinds it.
 void OpeningDemo::SpinStep() {
-  mShip.heading = (mShip.heading + (mPhase == 7 ? 1 : 15)) % 16;
+  mShip.heading = (mShip.heading + (mPhase == 7 ? 1 : HEADING_COUNT - 1)) % HEADING_COUNT;
   if (++mSpinTimer < SPIN_TICKS) return;
   mSpinTimer = 0;
   if (mPhase == 7) {
-    mShip = ShipOn(PIRATE, 2, 7, 4);
+    mShip = ShipOn(PIRATE, 2, 7, HEADING_EAST);
     mHost.PlaySample(SOUND_WHIRLIN);
   }
   ++mPhase;
