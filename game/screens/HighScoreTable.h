@@ -51,6 +51,8 @@ class HighScoreTable {
   // The check value of a record.
   static int32_t Check(const std::string& name, int32_t score);
 
+  bool operator==(const HighScoreTable&) const = default;
+
   HighScoreEntry mToday;  // score 0: empty
   std::array<HighScoreEntry, ALL_TIME_COUNT> mAllTime;
 };

@@ -48,6 +48,10 @@ int Kind(const std::string& name) {
 std::string Quote(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
+    if (c == '\n') {
+      out += "\\n";  // a message's line breaks
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
@@ -66,6 +70,7 @@ int SimScript::Run(std::istream& in) {
     Args args;
     for (std::string w; words >> w;) args.push_back(w);
     if (args.empty()) continue;
+    mLine = line;
     try {
       Execute(args);
     } catch (const BadArgument& bad) {
@@ -94,7 +99,8 @@ void SimScript::NewBoard(bool load) {
 void SimScript::Click(int x, int y) { RequireBoard().MouseDown(x, y, 1); }
 
 void SimScript::Execute(const Args& a) {
-  if (!Setting(a) && !Scene(a) && !Play(a)) throw BadArgument{"unknown command \"" + a[0] + "\""};
+  if (!Setting(a) && !Scene(a) && !Play(a) && !Scores(a, mLine))
+    throw BadArgument{"unknown command \"" + a[0] + "\""};
 }
 
 // Values of the simulated application.

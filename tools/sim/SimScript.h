@@ -30,12 +30,15 @@ class SimScript {
   bool Setting(const Args& args);  // each false when the command is not theirs
   bool Scene(const Args& args);
   bool Play(const Args& args);
+  bool Scores(const Args& args, const std::string& line);  // SimScores.cpp
+  void ScoresArity(const Args& args, size_t count);
   void NewBoard(bool load);
   Board& RequireBoard();
   void Settle();
   void Dump();
   void Click(int x, int y);
 
+  std::string mLine;  // the line being run, for commands that take the rest of it
   SimHost mHost;
   std::unique_ptr<Board> mBoard;
   std::ostream& mOut;
