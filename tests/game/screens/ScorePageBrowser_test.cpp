@@ -112,6 +112,9 @@ class ScorePageInBrowser : public ::testing::Test {
 TEST_F(ScorePageInBrowser, ShowsTheRecordedGameAndTheNameAsText) {
   const testing::PlayedGame game = testing::PlayAGame(7);
   ASSERT_TRUE(game.over) << "the game did not end";
+  // The shipped template, from the user's folder where the game looks first.
+  fs::copy_file(std::string(SALTMERE_SOURCE_DIR) + "/gamedata/" + SCORE_TEMPLATE_FILE,
+                Platform::ResolveWrite(SCORE_TEMPLATE_FILE));
   const ScorePageResult page = WriteScoreUploadPage(HOSTILE_NAME, game.recording, 3);
   ASSERT_EQ(page.error, "");
 

@@ -90,13 +90,11 @@ TEST(ScorePage, LongTemplateLinesAreCopiedWhole) {
   EXPECT_EQ(ReadBack(page.path), filler + "Wren" + filler + "\n" + std::string(4093, 'y') + "DATA\n");
 }
 
-TEST(ScorePage, AMissingTemplateChangesNothing) {
+TEST(ScorePage, AnUnreadableTemplateChangesNothing) {
   TempDir dir;
-  const std::string saved = getenv("SALTMERE_DATA_DIR") ? getenv("SALTMERE_DATA_DIR") : "";
-  setenv("SALTMERE_DATA_DIR", (dir.Path() + "/nothing").c_str(), 1);  // no shipped template
+  fs::create_directories(UserFile(SCORE_TEMPLATE_FILE));  // found first, and cannot be read
   Write("score3.html", "old");
   const ScorePageResult page = WriteScoreUploadPage("Wren", "DATA", 1);
-  if (saved.empty()) unsetenv("SALTMERE_DATA_DIR"); else setenv("SALTMERE_DATA_DIR", saved.c_str(), 1);
   EXPECT_EQ(page.error, "Failed to open score upload template.");
   EXPECT_EQ(page.path, "");
   EXPECT_EQ(ReadBack(UserFile("score3.html")), "old") << "the old page stays";
