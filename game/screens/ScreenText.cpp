@@ -36,15 +36,6 @@ void DrawCentredPieces(Zestral::Graphics* g, Zestral::Font* font,
   }
 }
 
-void DrawLines(Zestral::Graphics* g, Zestral::Font* font, const std::vector<std::string>& lines,
-               int x, int y, const Zestral::Color& color) {
-  if (!font) return;
-  for (const std::string& line : lines) {
-    DrawText(g, font, line, x, y, color);
-    y += font->GetLineSpacing();
-  }
-}
-
 void DrawOutlined(Zestral::Graphics* g, Zestral::Font* font, const std::string& text, int x, int y,
                   const Zestral::Color& color, int thickness) {
   for (int dy = -thickness; dy <= thickness; ++dy)

@@ -27,9 +27,6 @@ void DrawCentred(Zestral::Graphics* g, Zestral::Font* font, const std::string& t
 // Pieces of several colours side by side, the whole line centred on centreX.
 void DrawCentredPieces(Zestral::Graphics* g, Zestral::Font* font,
                        const std::vector<TextPiece>& pieces, int centreX, int y);
-// Lines one line spacing apart, the first at y, each starting at x.
-void DrawLines(Zestral::Graphics* g, Zestral::Font* font, const std::vector<std::string>& lines,
-               int x, int y, const Zestral::Color& color);
 // The text over a dark copy of itself drawn at every offset up to `thickness` in both directions.
 void DrawOutlined(Zestral::Graphics* g, Zestral::Font* font, const std::string& text, int x, int y,
                   const Zestral::Color& color, int thickness);
