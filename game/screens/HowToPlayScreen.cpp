@@ -14,10 +14,10 @@ namespace Saltmere {
 
 namespace {
 
-// The picture: a 5 x 5 corner of the sea in board cells.
+// The picture: a corner of the sea, 4 x 5 board cells, between two columns of notes.
 constexpr int CELL = 42;
-constexpr int PICTURE_CELLS = 5;
-constexpr int PICTURE_X = 128, PICTURE_Y = 86;
+constexpr int PICTURE_COLUMNS = 4, PICTURE_ROWS = 5;
+constexpr int PICTURE_X = 140, PICTURE_Y = 86;
 constexpr int SHIP_FRAME = 50;  // ship sheets: one 50-pixel frame per heading
 constexpr int WHIRL_FRAME = 40;
 constexpr int PANEL_MARGIN = 6;
@@ -30,12 +30,12 @@ struct Piece {
   int column, row, heading;
 };
 constexpr Piece SHIPS[] = {
-    {IMAGE_GOODSHIP, 2, 2, 4},  {IMAGE_REDPIRATE, 0, 0, 6}, {IMAGE_PIRATE, 4, 2, 12},
-    {IMAGE_MONSTER, 4, 4, 14},
+    {IMAGE_GOODSHIP, 1, 2, 4},  {IMAGE_REDPIRATE, 0, 0, 6}, {IMAGE_PIRATE, 3, 2, 12},
+    {IMAGE_MONSTER, 3, 4, 14},
 };
 constexpr int ISLAND_COLUMN = 3, ISLAND_ROW = 0;
 constexpr int WHIRL_COLUMN = 0, WHIRL_ROW = 4;
-constexpr int PLAYER_COLUMN = 2, PLAYER_ROW = 2;
+constexpr int PLAYER_COLUMN = 1, PLAYER_ROW = 2;
 
 struct Note {
   int x, y;  // the first line's baseline; x -1 centres every line
@@ -43,16 +43,16 @@ struct Note {
 };
 const Note NOTES_TEXT[] = {
     {-1, 54, {"Destroy all Pirate Ships to", "advance to the next level!"}},
-    {8, 100, {"Crimson Pirates", "are smarter! They", "will never collide", "with obstacles.",
+    {24, 100, {"Crimson Pirates", "are smarter! They", "will never collide", "with obstacles.",
               "You must destroy", "them with cannons."}},
-    {8, 214, {"Sail into a", "whirlpool to", "be transported", "to a random", "square. Good",
+    {24, 214, {"Sail into a", "whirlpool to", "be transported", "to a random", "square. Good",
               "for escapes!"}},
-    {344, 100, {"Islands cannot be", "fired over or sailed", "through, but you",
+    {314, 100, {"Islands cannot be", "fired over or sailed", "through, but you",
                 "can lure pirates into", "colliding with them."}},
-    {344, 244, {"The Sea Monster", "is indestructible!", "Watch out for it."}},
-    {100, 314, {"This is your ship!", "Click on an adjacent", "square to sail there.",
+    {314, 244, {"The Sea Monster", "is indestructible!", "Watch out for it."}},
+    {60, 314, {"This is your ship!", "Click on an adjacent", "square to sail there.",
                 "Click directly on", "your ship to fire", "broadsides."}},
-    {262, 314, {"Shoot Pirates with", "cannons, or lure them", "into collisions with",
+    {250, 314, {"Shoot Pirates with", "cannons, or lure them", "into collisions with",
                 "islands or each other."}},
     {-1, 408, {"An extra life is awarded", "for every 1000 points."}},
 };
@@ -145,14 +145,13 @@ void HowToPlayScreen::Draw(Zestral::Graphics* g) {
 }
 
 void HowToPlayScreen::DrawBoard(Zestral::Graphics* g) {
-  const int size = CELL * PICTURE_CELLS;
+  const int width = CELL * PICTURE_COLUMNS, height = CELL * PICTURE_ROWS;
   if (Zestral::Image* water = mResources->GetImage(IMAGE_WATER))
-    g->DrawImage(water, PICTURE_X, PICTURE_Y, Zestral::Rect(0, 0, size, size));
+    g->DrawImage(water, PICTURE_X, PICTURE_Y, Zestral::Rect(0, 0, width, height));
   g->SetColor(GRID);
-  for (int i = 0; i <= PICTURE_CELLS; ++i) {
-    g->FillRect(CellX(i), PICTURE_Y, 1, size);
-    g->FillRect(PICTURE_X, CellY(i), size, 1);
-  }
+  for (int column = 0; column <= PICTURE_COLUMNS; ++column)
+    g->FillRect(CellX(column), PICTURE_Y, 1, height);
+  for (int row = 0; row <= PICTURE_ROWS; ++row) g->FillRect(PICTURE_X, CellY(row), width, 1);
   if (Zestral::Image* islands = mResources->GetImage(IMAGE_ISLANDS))
     g->DrawImage(islands, CellX(ISLAND_COLUMN), CellY(ISLAND_ROW), Zestral::Rect(0, 0, CELL, CELL));
   if (Zestral::Image* whirl = mResources->GetImage(IMAGE_WHIRL))
