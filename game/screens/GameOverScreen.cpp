@@ -12,6 +12,7 @@
 #include "game/screens/RankTable.h"
 #include "game/screens/ScoreUploadPage.h"
 #include "game/screens/ScreenText.h"
+#include "game/screens/WoodButton.h"
 
 namespace Saltmere {
 
@@ -22,7 +23,6 @@ constexpr int LINK_WIDTH = 370;
 constexpr int LINK_HEIGHT = 30;
 constexpr int SUBMIT_LINK_Y = 356;
 constexpr int NEW_GAME_LINK_Y = 388;
-const Zestral::Color LINK_LABEL(255, 226, 60);
 const Zestral::Color LINK_LABEL_AGAIN(224, 183, 40);
 constexpr int ANIMATION_PERIOD = 10;
 
@@ -45,19 +45,10 @@ GameOverScreen::GameOverScreen(GameResources* resources, GameOverHost* host, Fin
       mHost(host),
       mTally(std::move(tally)),
       mScores(mTally.score),
-      mSubmitLink(MakeLink(SUBMIT_LINK, "Submit to Internet High Score List")),
-      mNewGameLink(MakeLink(NEW_GAME_LINK, "Click Here to Start a New Game!")) {}
+      mSubmitLink(MakeWoodButton(resources, SUBMIT_LINK, "Submit to Internet High Score List", this)),
+      mNewGameLink(MakeWoodButton(resources, NEW_GAME_LINK, "Click Here to Start a New Game!", this)) {}
 
 GameOverScreen::~GameOverScreen() = default;
-
-std::unique_ptr<Zestral::DialogButton> GameOverScreen::MakeLink(int id, const char* label) {
-  auto link = std::make_unique<Zestral::DialogButton>(mResources->GetImage(IMAGE_DBUTTONWOOD), id, this);
-  link->mLabel = label;
-  link->SetFont(mResources->GetFont(FONT_SMALL_SERIF));
-  link->SetColor(0, LINK_LABEL);
-  link->SetColor(1, LINK_LABEL);
-  return link;
-}
 
 void GameOverScreen::AttachedToManager(Zestral::WidgetManager* manager) {
   Widget::AttachedToManager(manager);

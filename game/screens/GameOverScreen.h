@@ -66,7 +66,6 @@ class GameOverScreen : public Zestral::Widget, public Zestral::ButtonListener {
   void ButtonClicked(int id) override;
 
  private:
-  std::unique_ptr<Zestral::DialogButton> MakeLink(int id, const char* label);
   void PlaceLinks();
   void Slide();
   void CheckNewScore();

@@ -9,6 +9,7 @@
 #include "game/board/GameIds.h"
 #include "game/board/GameResources.h"
 #include "game/screens/ScreenText.h"
+#include "game/screens/WoodButton.h"
 
 namespace Saltmere {
 
@@ -59,7 +60,6 @@ const Note NOTES_TEXT[] = {
 
 const Zestral::Rect PLAY_TUTORIAL_BUTTON(40, 440, 186, 32);
 const Zestral::Rect RETURN_BUTTON(241, 440, 186, 32);
-const Zestral::Color BUTTON_LABEL(255, 226, 60);
 
 int CellX(int column) { return PICTURE_X + CELL * column; }
 int CellY(int row) { return PICTURE_Y + CELL * row; }
@@ -69,22 +69,12 @@ int CellY(int row) { return PICTURE_Y + CELL * row; }
 HowToPlayScreen::HowToPlayScreen(GameResources* resources, HowToPlayHost* host)
     : mResources(resources),
       mHost(host),
-      mPlayTutorial(MakeButton(PLAY_TUTORIAL, "Play the Tutorial")),
-      mReturnToGame(MakeButton(RETURN_TO_GAME, "Return to Game")) {
+      mPlayTutorial(MakeWoodButton(resources, PLAY_TUTORIAL, "Play the Tutorial", this)),
+      mReturnToGame(MakeWoodButton(resources, RETURN_TO_GAME, "Return to Game", this)) {
   if (Zestral::Font* font = resources->GetFont(FONT_TUTORIAL)) mFont.reset(font->Duplicate());
 }
 
 HowToPlayScreen::~HowToPlayScreen() = default;
-
-std::unique_ptr<Zestral::DialogButton> HowToPlayScreen::MakeButton(int id, const char* label) {
-  auto button =
-      std::make_unique<Zestral::DialogButton>(mResources->GetImage(IMAGE_DBUTTONWOOD), id, this);
-  button->mLabel = label;
-  button->SetFont(mResources->GetFont(FONT_SMALL_SERIF));
-  button->SetColor(0, BUTTON_LABEL);
-  button->SetColor(1, BUTTON_LABEL);
-  return button;
-}
 
 void HowToPlayScreen::AttachedToManager(Zestral::WidgetManager* manager) {
   Widget::AttachedToManager(manager);

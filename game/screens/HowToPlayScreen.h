@@ -37,7 +37,6 @@ class HowToPlayScreen : public Zestral::Widget, public Zestral::ButtonListener {
   void ButtonClicked(int id) override;
 
  private:
-  std::unique_ptr<Zestral::DialogButton> MakeButton(int id, const char* label);
   void SettleHead();
   void DrawBoard(Zestral::Graphics* g);
   void DrawNotes(Zestral::Graphics* g);
