@@ -27,7 +27,7 @@ const Zestral::Color LINK_LABEL_AGAIN(224, 183, 40);
 constexpr int ANIMATION_PERIOD = 10;
 
 // The statistics block.
-constexpr int TITLE_Y = 40;          // the "gameover" picture's top
+constexpr int TITLE_Y = 40;  // the "gameover" picture's top
 constexpr int ROW_LEFT = 56;
 constexpr int ROW_WIDTH = 355;
 constexpr int ROW_VALUE_INSET = 16;
@@ -45,8 +45,10 @@ GameOverScreen::GameOverScreen(GameResources* resources, GameOverHost* host, Fin
       mHost(host),
       mTally(std::move(tally)),
       mScores(mTally.score),
-      mSubmitLink(MakeWoodButton(resources, SUBMIT_LINK, "Submit to Internet High Score List", this)),
-      mNewGameLink(MakeWoodButton(resources, NEW_GAME_LINK, "Click Here to Start a New Game!", this)) {}
+      mSubmitLink(
+          MakeWoodButton(resources, SUBMIT_LINK, "Submit to Internet High Score List", this)),
+      mNewGameLink(
+          MakeWoodButton(resources, NEW_GAME_LINK, "Click Here to Start a New Game!", this)) {}
 
 GameOverScreen::~GameOverScreen() = default;
 

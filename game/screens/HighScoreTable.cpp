@@ -23,7 +23,8 @@ class Reader {
 
   bool Record(HighScoreEntry& entry, bool& checked) {
     int32_t length = 0, score = 0, check = 0;
-    if (!Int(length, 2) || length < 0 || static_cast<size_t>(length) > HighScoreTable::MAX_NAME_BYTES ||
+    if (!Int(length, 2) || length < 0 ||
+        static_cast<size_t>(length) > HighScoreTable::MAX_NAME_BYTES ||
         mBytes.size() - mPos < static_cast<size_t>(length))
       return false;
     std::string name(mBytes.begin() + static_cast<std::ptrdiff_t>(mPos),
@@ -131,7 +132,8 @@ std::string NewScoreMessage(const HighScoreTable& table, int score) {
   const bool bestOfDay = score > table.mToday.score;
   const int place = table.Place(score);
   if (bestOfDay && place == 0) return "You got the highest score\nof the day!";
-  if (bestOfDay) return "You got the highest score\nof the day and " + Ordinal(place) + "\nplace of all time!";
+  if (bestOfDay)
+    return "You got the highest score\nof the day and " + Ordinal(place) + "\nplace of all time!";
   if (place >= 1) return "You got " + Ordinal(place) + " place of all time!";
   return "";
 }

@@ -149,7 +149,7 @@ void HowToPlayScreen::DrawBoard(Zestral::Graphics* g) {
                  Zestral::Rect(0, 0, WHIRL_FRAME, WHIRL_FRAME));
   for (const Piece& piece : SHIPS)
     if (Zestral::Image* sheet = mResources->GetImage(piece.image))
-      g->DrawImage(sheet, CellX(piece.column) - 5, CellY(piece.row) - 10,  // as the board draws them
+      g->DrawImage(sheet, CellX(piece.column) - 5, CellY(piece.row) - 10,  // as on the board
                    Zestral::Rect(SHIP_FRAME * piece.heading, 0, SHIP_FRAME, SHIP_FRAME));
   // The ship's eight possible moves.
   for (int dy = -1; dy <= 1; ++dy)

@@ -39,7 +39,8 @@ void DrawCentredPieces(Zestral::Graphics* g, Zestral::Font* font,
 void DrawOutlined(Zestral::Graphics* g, Zestral::Font* font, const std::string& text, int x, int y,
                   const Zestral::Color& color, int thickness) {
   for (int dy = -thickness; dy <= thickness; ++dy)
-    for (int dx = -thickness; dx <= thickness; ++dx) DrawText(g, font, text, x + dx, y + dy, OUTLINE);
+    for (int dx = -thickness; dx <= thickness; ++dx)
+      DrawText(g, font, text, x + dx, y + dy, OUTLINE);
   DrawText(g, font, text, x, y, color);
 }
 

@@ -71,7 +71,8 @@ void SubmitScoreDialog::DetachedFromManager(Zestral::WidgetManager* manager) {
 
 // The face image stands for the whole dialog, frame and all.
 void SubmitScoreDialog::Draw(Zestral::Graphics* g) {
-  if (Zestral::Image* face = mResources->GetImage(IMAGE_INTERNETHIGHSCORE)) g->DrawImage(face, 0, 0);
+  if (Zestral::Image* face = mResources->GetImage(IMAGE_INTERNETHIGHSCORE))
+    g->DrawImage(face, 0, 0);
 }
 
 }  // namespace Saltmere

@@ -48,8 +48,10 @@ bool SimScript::Scores(const Args& a, const std::string& line) {
     HighScoreTable table;
     table.Load(TodayStamp());
     std::ostringstream o;
-    o << "{\"day\":" << TodayStamp() << ",\"today\":" << JsonEntry(table.mToday) << ",\"all_time\":[";
-    for (size_t i = 0; i < table.mAllTime.size(); ++i) o << (i ? "," : "") << JsonEntry(table.mAllTime[i]);
+    o << "{\"day\":" << TodayStamp() << ",\"today\":" << JsonEntry(table.mToday)
+      << ",\"all_time\":[";
+    for (size_t i = 0; i < table.mAllTime.size(); ++i)
+      o << (i ? "," : "") << JsonEntry(table.mAllTime[i]);
     mOut << o.str() << "]}\n";
   } else if (c == "scoreday") {
     ScoresArity(a, 1);

@@ -14,7 +14,9 @@ namespace {
 
 class FakeGameOverHost : public GameOverHost {
  public:
-  void ShowNameEntry(const std::string& message) override { log.push_back("name entry: " + message); }
+  void ShowNameEntry(const std::string& message) override {
+    log.push_back("name entry: " + message);
+  }
   void ShowSubmitScore() override { log.push_back("submit score"); }
   void ShowTitle() override { log.push_back("title"); }
   void ShowFatalMessage(const std::string& text) override { log.push_back("fatal: " + text); }
@@ -29,8 +31,7 @@ class GameOverScreenTest : public ScreensTest {
   ~GameOverScreenTest() override { SetTodayStamp(std::nullopt); }
 
   GameOverScreen* Make(int score) {
-    return Add(new GameOverScreen(&resources, &host,
-                                  FinalTally{score, 42, 2, 754, "0000000C.-A"}),
+    return Add(new GameOverScreen(&resources, &host, FinalTally{score, 42, 2, 754, "0000000C.-A"}),
                Zestral::Rect(173, 0, 467, 480));
   }
   FakeGameOverHost host;

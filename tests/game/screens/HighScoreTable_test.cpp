@@ -13,7 +13,9 @@
 namespace Saltmere {
 
 // Readable failures.
-void PrintTo(const HighScoreEntry& e, std::ostream* os) { *os << '"' << e.name << "\" " << e.score; }
+void PrintTo(const HighScoreEntry& e, std::ostream* os) {
+  *os << '"' << e.name << "\" " << e.score;
+}
 
 namespace {
 
@@ -22,21 +24,26 @@ constexpr int DAY = 45 + 366 * 126;  // 15 February 2026
 // A file written by hand, byte by byte: day stamp, today's record, five all-time records.
 // "Ren\xe9e" holds a byte above 127, which the check takes as -23.
 const std::vector<uint8_t> FIXTURE = {
-    0x51, 0xb4, 0x00, 0x00,                                                  // day 46161
-    0x03, 0x00, 'A', 'n', 'n', 0xe1, 0x10, 0x00, 0x00, 0x73, 0x03, 0x5a, 0x00,  // Ann 4321
-    0x05, 0x00, 'R', 'e', 'n', 0xe9, 'e', 0x88, 0x13, 0x00, 0x00,           // Renée 5000
-    0x0e, 0xf8, 0xa5, 0xff,                                                  //   its check
-    0x02, 0x00, 'B', 'o', 0xb8, 0x0b, 0x00, 0x00, 0x46, 0x1f, 0x5a, 0x00,   // Bo 3000
-    0x02, 0x00, 'C', 'y', 0xd0, 0x07, 0x00, 0x00, 0x69, 0x1c, 0x5a, 0x00,   // Cy 2000
-    0x02, 0x00, 'D', 'i', 0xe8, 0x03, 0x00, 0x00, 0x56, 0x16, 0x5a, 0x00,   // Di 1000
-    0x02, 0x00, 'E', 'd', 0x05, 0x00, 0x00, 0x00, 0xf7, 0x15, 0x5a, 0x00,   // Ed 5
+    0x51, 0xb4, 0x00, 0x00,                                                        // day 46161
+    0x03, 0x00, 'A',  'n',  'n',  0xe1, 0x10, 0x00, 0x00, 0x73, 0x03, 0x5a, 0x00,  // Ann 4321
+    0x05, 0x00, 'R',  'e',  'n',  0xe9, 'e',  0x88, 0x13, 0x00, 0x00,              // Renée 5000
+    0x0e, 0xf8, 0xa5, 0xff,                                                        //   its check
+    0x02, 0x00, 'B',  'o',  0xb8, 0x0b, 0x00, 0x00, 0x46, 0x1f, 0x5a, 0x00,        // Bo 3000
+    0x02, 0x00, 'C',  'y',  0xd0, 0x07, 0x00, 0x00, 0x69, 0x1c, 0x5a, 0x00,        // Cy 2000
+    0x02, 0x00, 'D',  'i',  0xe8, 0x03, 0x00, 0x00, 0x56, 0x16, 0x5a, 0x00,        // Di 1000
+    0x02, 0x00, 'E',  'd',  0x05, 0x00, 0x00, 0x00, 0xf7, 0x15, 0x5a, 0x00,        // Ed 5
 };
 
 using Entries = std::array<HighScoreEntry, HighScoreTable::ALL_TIME_COUNT>;
-const Entries FIXTURE_ALL_TIME = {{{"Ren\xe9" "e", 5000}, {"Bo", 3000}, {"Cy", 2000}, {"Di", 1000},
+const Entries FIXTURE_ALL_TIME = {{{"Ren\xe9"
+                                    "e",
+                                    5000},
+                                   {"Bo", 3000},
+                                   {"Cy", 2000},
+                                   {"Di", 1000},
                                    {"Ed", 5}}};
-const Entries DEFAULTS = {{{"Bosun", 1000}, {"Purser", 900}, {"Rigger", 800}, {"Cooper", 700},
-                           {"Lookout", 600}}};
+const Entries DEFAULTS = {
+    {{"Bosun", 1000}, {"Purser", 900}, {"Rigger", 800}, {"Cooper", 700}, {"Lookout", 600}}};
 
 HighScoreTable Read(const std::vector<uint8_t>& bytes, int today = DAY) {
   HighScoreTable table;
@@ -70,9 +77,9 @@ TEST(HighScoreFile, AnotherDayDropsTodaysEntryOnly) {
 
 TEST(HighScoreFile, TamperedEntries) {
   std::vector<uint8_t> bytes = FIXTURE;
-  bytes[9] ^= 0x01;   // Ann's score 4321 -> 4320: today's entry is dropped
-  bytes[37] = 0x14;   // Bo 3000 -> 0x14b8 = 5304: keeps 5304 % 256 = 184
-  bytes[51] = 0x81;   // Cy 2000 -> 0x810007d0, negative: the remainder keeps the sign
+  bytes[9] ^= 0x01;  // Ann's score 4321 -> 4320: today's entry is dropped
+  bytes[37] = 0x14;  // Bo 3000 -> 0x14b8 = 5304: keeps 5304 % 256 = 184
+  bytes[51] = 0x81;  // Cy 2000 -> 0x810007d0, negative: the remainder keeps the sign
   HighScoreTable table = Read(bytes);
   EXPECT_EQ(table.mToday, HighScoreEntry{});
   EXPECT_EQ(table.mAllTime[1], (HighScoreEntry{"Bo", 184}));
@@ -89,10 +96,10 @@ TEST(HighScoreFile, TamperedEntries) {
 TEST(HighScoreFile, DamagedFilesKeepTheDefaultsForWhatCannotBeRead) {
   struct Case {
     const char* what;
-    size_t cut;          // keep this many bytes (0: all)
-    size_t lengthAt;     // patch a name length here (0: none)
+    size_t cut;       // keep this many bytes (0: all)
+    size_t lengthAt;  // patch a name length here (0: none)
     int16_t length;
-    int recordsRead;     // all-time records taken from the file
+    int recordsRead;  // all-time records taken from the file
     bool today;
   };
   const Case cases[] = {
@@ -155,8 +162,8 @@ TEST(HighScoreFile, AFailedSaveKeepsTheOldFile) {
 
 TEST(HighScorePlace, TiesPlaceAfterTheEqualEntry) {
   HighScoreTable table;
-  const std::pair<int, int> cases[] = {{1001, 1}, {1000, 2}, {901, 2}, {900, 3}, {601, 5},
-                                       {600, 0}, {0, 0},    {-5, 0}};
+  const std::pair<int, int> cases[] = {{1001, 1}, {1000, 2}, {901, 2}, {900, 3},
+                                       {601, 5},  {600, 0},  {0, 0},   {-5, 0}};
   for (auto [score, place] : cases) EXPECT_EQ(table.Place(score), place) << score;
 }
 
@@ -164,8 +171,10 @@ TEST(HighScoreRecord, EntersTodayAndTheListAtItsPlace) {
   HighScoreTable table;
   EXPECT_EQ(table.Record("Wren", 1000), 2);
   EXPECT_EQ(table.mToday, (HighScoreEntry{"Wren", 1000}));
-  EXPECT_EQ(table.mAllTime, (Entries{{{"Bosun", 1000}, {"Wren", 1000}, {"Purser", 900},
-                                      {"Rigger", 800}, {"Cooper", 700}}}));
+  EXPECT_EQ(
+      table.mAllTime,
+      (Entries{
+          {{"Bosun", 1000}, {"Wren", 1000}, {"Purser", 900}, {"Rigger", 800}, {"Cooper", 700}}}));
   EXPECT_EQ(table.Record("Kit", 750), 5);
   EXPECT_EQ(table.mToday, (HighScoreEntry{"Wren", 1000})) << "not today's best";
   EXPECT_EQ(table.mAllTime[4], (HighScoreEntry{"Kit", 750}));
@@ -193,8 +202,10 @@ TEST(NewScoreMessage, TheThreeMessages) {
   table.mToday = {"Ann", 700};
   EXPECT_EQ(NewScoreMessage(table, 600), "") << "equal to the fifth, below today's";
   EXPECT_EQ(NewScoreMessage(table, 650), "You got 5th place of all time!");
-  EXPECT_EQ(NewScoreMessage(table, 701), "You got the highest score\nof the day and 4th\nplace of all time!");
-  EXPECT_EQ(NewScoreMessage(table, 1000), "You got the highest score\nof the day and 2nd\nplace of all time!");
+  EXPECT_EQ(NewScoreMessage(table, 701),
+            "You got the highest score\nof the day and 4th\nplace of all time!");
+  EXPECT_EQ(NewScoreMessage(table, 1000),
+            "You got the highest score\nof the day and 2nd\nplace of all time!");
   table.mToday = {"Ann", 2000};
   EXPECT_EQ(NewScoreMessage(table, 1500), "You got 1st place of all time!");
   table.mToday = {"Ann", 100};
@@ -205,16 +216,16 @@ TEST(NewScoreMessage, TheThreeMessages) {
 
 TEST(NewScoreMessage, Ordinals) {
   const std::pair<int, const char*> cases[] = {
-      {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},  {12, "12th"},
+      {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},   {12, "12th"},
       {13, "13th"}, {21, "21st"}, {22, "22nd"}, {101, "101st"}, {111, "111th"}, {113, "113th"}};
   for (auto [n, text] : cases) EXPECT_EQ(Ordinal(n), text);
 }
 
 TEST(Ranks, BoundsBelongToTheLowerRank) {
   const std::pair<int, const char*> cases[] = {
-      {-50, "Landlubber"},    {0, "Landlubber"},     {100, "Landlubber"},
-      {101, "Wharf Rat"},     {200, "Wharf Rat"},    {201, "Bilge Dog"},
-      {12500, "First Mate"},  {75000, "Grand Admiral"}, {75001, "Grand Admiral"},
+      {-50, "Landlubber"},          {0, "Landlubber"},        {100, "Landlubber"},
+      {101, "Wharf Rat"},           {200, "Wharf Rat"},       {201, "Bilge Dog"},
+      {12500, "First Mate"},        {75000, "Grand Admiral"}, {75001, "Grand Admiral"},
       {2000000000, "Grand Admiral"}};
   for (auto [score, title] : cases) EXPECT_STREQ(RankTitle(RankOf(score)), title) << score;
   EXPECT_EQ(RankUpperBound(RankOf(101)), 200);

@@ -35,7 +35,8 @@ inline PlayedGame PlayAGame(unsigned seed) {
     } else if (board.PlayerMayAct()) {
       const int pick = static_cast<int>(choices() % 9);
       const int x = board.mPlayerX + pick % 3 - 1, y = board.mPlayerY + pick / 3 - 1;
-      board.MouseDown(CELL_PIXELS * x + CELL_PIXELS / 2, BOARD_TOP + CELL_PIXELS * y + CELL_PIXELS / 2, 1);
+      board.MouseDown(CELL_PIXELS * x + CELL_PIXELS / 2,
+                      BOARD_TOP + CELL_PIXELS * y + CELL_PIXELS / 2, 1);
     }
     board.Update();
   }

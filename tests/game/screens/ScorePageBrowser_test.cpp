@@ -26,18 +26,21 @@ namespace fs = std::filesystem;
 
 // Quotes, markup, a script, an attribute breaker, a character reference and a Latin-1 letter.
 const std::string HOSTILE_NAME =
-    "Ann \"Red\" O'Hara <script>window.pwned = 1</script>\"><img src=x onerror=\"window.pwned = 2\">"
-    " &amp; Ren\xe9" "e";
+    "Ann \"Red\" O'Hara <script>window.pwned = 1</script>\"><img src=x onerror=\"window.pwned = "
+    "2\">"
+    " &amp; Ren\xe9"
+    "e";
 
 // Each probed value percent-encoded on a line of its own, so the dump stays plain ASCII.
 const char* const PROBE = R"(<script>
 (() => {
   const rows = (id) => [...document.querySelectorAll(id + " tr")]
       .map((r) => r.cells[0].textContent + ": " + r.cells[1].textContent).join("|");
+  const problem = document.getElementById("problem");
   const probe = {
     captain: document.getElementById("captain").textContent,
     name: document.getElementById("name").value,
-    problem: document.getElementById("problem").hidden ? "" : document.getElementById("problem").textContent,
+    problem: problem.hidden ? "" : problem.textContent,
     summary: rows("#summary"),
     pwned: String(window.pwned),
     images: String(document.images.length),
@@ -45,7 +48,8 @@ const char* const PROBE = R"(<script>
   };
   const pre = document.createElement("pre");
   pre.id = "probe";
-  pre.textContent = Object.entries(probe).map(([k, v]) => k + "=" + encodeURIComponent(v)).join("\n");
+  pre.textContent =
+      Object.entries(probe).map(([k, v]) => k + "=" + encodeURIComponent(v)).join("\n");
   document.body.appendChild(pre);
 })();
 </script>
@@ -103,7 +107,8 @@ class ScorePageInBrowser : public ::testing::Test {
     return "timeout 90 " + browser +
            " --headless --no-sandbox --disable-gpu --disable-background-networking"
            " --disable-component-update --disable-sync --no-first-run --hide-scrollbars"
-           " --user-data-dir=" + profile;
+           " --user-data-dir=" +
+           profile;
   }
   std::string browser;
   TempDir dir;
@@ -143,13 +148,14 @@ TEST_F(ScorePageInBrowser, ShowsTheRecordedGameAndTheNameAsText) {
   EXPECT_EQ(probe.at("problem"), "");
   const std::string& summary = probe.at("summary");
   EXPECT_NE(summary.find("Difficulty: Easy"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("Level reached: " + std::to_string(game.level)), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Level reached: " + std::to_string(game.level)), std::string::npos)
+      << summary;
   EXPECT_NE(summary.find("Score: " + std::to_string(game.score)), std::string::npos) << summary;
   EXPECT_NE(summary.find("Ships sunk: " + std::to_string(game.sunk)), std::string::npos) << summary;
 
   const std::string shot = dir.Path() + "/page.png";
   Output(BrowserCommand(profile + "2") + " --window-size=800,1000 --screenshot=" + shot +
-      " file://" + page.path + " >/dev/null 2>&1");
+         " file://" + page.path + " >/dev/null 2>&1");
   ASSERT_TRUE(fs::exists(shot) && fs::file_size(shot) > 1000) << "no screenshot";
   if (const char* keep = std::getenv("SALTMERE_PAGE_SCREENSHOT"))
     fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);

@@ -23,7 +23,8 @@ class ScoreRecorderTest : public ::testing::Test {
 
 TEST_F(ScoreRecorderTest, ARecordedScoreIsWrittenAtOnce) {
   ScoreRecorder recorder(950);
-  EXPECT_EQ(recorder.CheckNewScore(), "You got the highest score\nof the day and 2nd\nplace of all time!");
+  EXPECT_EQ(recorder.CheckNewScore(),
+            "You got the highest score\nof the day and 2nd\nplace of all time!");
   EXPECT_EQ(recorder.RecordScore("Wren", failure), 2);
   EXPECT_EQ(failure, "");
   HighScoreTable onDisk;

@@ -28,9 +28,11 @@ std::string ReadBack(const std::string& path) {
 }
 
 TEST(ScorePage, FileNameFromTheCountOfGames) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "score0.html"}, {7, "score7.html"}, {99, "score99.html"}, {107, "score7.html"},
-      {-3, "score97.html"}};
+  const std::pair<int, const char*> cases[] = {{0, "score0.html"},
+                                               {7, "score7.html"},
+                                               {99, "score99.html"},
+                                               {107, "score7.html"},
+                                               {-3, "score97.html"}};
   for (auto [games, name] : cases) EXPECT_EQ(ScorePageFileName(games), name) << games;
 }
 
@@ -42,19 +44,19 @@ TEST(ScorePage, TheNameValue) {
       {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
       {"&amp; Co", "&amp;amp; Co"},
       {"it's", "it's"},
-      {"Ren\xe9" "e", "Ren\xe9" "e"},
+      {"Ren\xe9"
+       "e",
+       "Ren\xe9"
+       "e"},
   };
   for (auto [name, value] : cases) EXPECT_EQ(ScorePageNameValue(name), value) << name;
 }
 
 TEST(ScorePage, OnePlaceholderPerLineDataFirst) {
   const std::tuple<const char*, const char*> cases[] = {
-      {"plain", "plain"},
-      {"<i>$NAME</i>", "<i>N</i>"},
-      {"<i>$DATA</i>", "<i>D</i>"},
-      {"$NAME and $DATA", "$NAME and D"},
-      {"$DATA $DATA", "D $DATA"},
-      {"$NAME$NAME", "N$NAME"},
+      {"plain", "plain"},           {"<i>$NAME</i>", "<i>N</i>"},
+      {"<i>$DATA</i>", "<i>D</i>"}, {"$NAME and $DATA", "$NAME and D"},
+      {"$DATA $DATA", "D $DATA"},   {"$NAME$NAME", "N$NAME"},
   };
   for (auto [line, filled] : cases) EXPECT_EQ(FillScorePageLine(line, "N", "D"), filled) << line;
 }
@@ -62,8 +64,8 @@ TEST(ScorePage, OnePlaceholderPerLineDataFirst) {
 TEST(ScorePage, WritesThePageAndDeletesOnlyOldScorePages) {
   TempDir dir;
   Write(SCORE_TEMPLATE_FILE, "name=$NAME\ndata=$DATA\r\nlast line without a break");
-  for (const char* old : {"score3.html", "score42.html", "scores.html", "score.html",
-                          "score1.htm", "score1.html.bak", "myscore1.html", "score1x.html"})
+  for (const char* old : {"score3.html", "score42.html", "scores.html", "score.html", "score1.htm",
+                          "score1.html.bak", "myscore1.html", "score1x.html"})
     Write(old, "old");
 
   const ScorePageResult page = WriteScoreUploadPage("A \"B\"", "0000000C.-A", 105);
@@ -87,7 +89,8 @@ TEST(ScorePage, LongTemplateLinesAreCopiedWhole) {
   Write(SCORE_TEMPLATE_FILE, filler + "$NAME" + filler + "\n" + std::string(4093, 'y') + "$DATA\n");
   const ScorePageResult page = WriteScoreUploadPage("Wren", "DATA", 1);
   ASSERT_EQ(page.error, "");
-  EXPECT_EQ(ReadBack(page.path), filler + "Wren" + filler + "\n" + std::string(4093, 'y') + "DATA\n");
+  EXPECT_EQ(ReadBack(page.path),
+            filler + "Wren" + filler + "\n" + std::string(4093, 'y') + "DATA\n");
 }
 
 TEST(ScorePage, AnUnreadableTemplateChangesNothing) {
