@@ -41,40 +41,38 @@ void SimScript::ScoresArity(const Args& a, size_t count) {
     throw Failure{2, a[0] + " takes " + std::to_string(count) + " argument(s)"};
 }
 
-bool SimScript::Scores(const Args& a, const std::string& line) {
-  const std::string& c = a[0];
-  if (c == "scores") {
-    ScoresArity(a, 0);
-    HighScoreTable table;
-    table.Load(TodayStamp());
-    std::ostringstream o;
-    o << "{\"day\":" << TodayStamp() << ",\"today\":" << JsonEntry(table.mToday)
-      << ",\"all_time\":[";
-    for (size_t i = 0; i < table.mAllTime.size(); ++i)
-      o << (i ? "," : "") << JsonEntry(table.mAllTime[i]);
-    mOut << o.str() << "]}\n";
-  } else if (c == "scoreday") {
-    ScoresArity(a, 1);
-    int day = 0;
-    auto [end, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), day);
-    if (ec != std::errc() || end != a[1].data() + a[1].size() || day < 0)
-      throw Failure{2, "day is not a number of 0 or more: \"" + a[1] + "\""};
-    SetTodayStamp(day);
-  } else if (c == "gameover") {
-    // The name is the rest of the line after one space, spaces and all; it may be empty.
-    const size_t at = line.find("gameover") + 8;
-    const std::string name = at < line.size() ? line.substr(at + 1) : "";
-    ScoreRecorder recorder(RequireBoard().mScore);
-    const std::string message = recorder.CheckNewScore();
-    if (message.empty()) return true;
-    mHost.Log("hiscore_message " + message);
-    std::string failure;
-    recorder.RecordScore(name, failure);
-    if (!failure.empty()) mHost.Log("hiscore_save_failed");
-  } else {
-    return false;
-  }
-  return true;
+void SimScript::PrintScores(const Args& a) {
+  ScoresArity(a, 0);
+  HighScoreTable table;
+  table.Load(TodayStamp());
+  std::ostringstream o;
+  o << "{\"day\":" << TodayStamp() << ",\"today\":" << JsonEntry(table.mToday)
+    << ",\"all_time\":[";
+  for (size_t i = 0; i < table.mAllTime.size(); ++i)
+    o << (i ? "," : "") << JsonEntry(table.mAllTime[i]);
+  mOut << o.str() << "]}\n";
+}
+
+void SimScript::SetScoreDay(const Args& a) {
+  ScoresArity(a, 1);
+  int day = 0;
+  auto [end, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), day);
+  if (ec != std::errc() || end != a[1].data() + a[1].size() || day < 0)
+    throw Failure{2, "day is not a number of 0 or more: \"" + a[1] + "\""};
+  SetTodayStamp(day);
+}
+
+// The name is the rest of the line after one space, spaces and all; it may be empty.
+void SimScript::PlayGameOver(const Args& a) {
+  const size_t at = mLine.find(a[0]) + a[0].size();
+  const std::string name = at < mLine.size() ? mLine.substr(at + 1) : "";
+  ScoreRecorder recorder(RequireBoard().mScore);
+  const std::string message = recorder.CheckNewScore();
+  if (message.empty()) return;
+  mHost.Log("hiscore_message " + message);
+  std::string failure;
+  recorder.RecordScore(name, failure);
+  if (!failure.empty()) mHost.Log("hiscore_save_failed");
 }
 
 }  // namespace Saltmere
