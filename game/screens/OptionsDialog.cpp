@@ -50,7 +50,7 @@ constexpr int kSliderLabelX = 48, kSliderLabelBelow = 20;
 constexpr int kBoxY = 193, kBoxSize = 20;
 constexpr int kBoxLabelRight = 28, kBoxLabelBelow = 14;
 constexpr int kTitleX = 100, kTitleBaseline = 115;
-constexpr int kMermaidsY = 62;
+constexpr int kMermaidsY = 30;  // holding the header between them, the shell beneath it
 // The link rows stand this far below the check boxes.
 constexpr int kBoxesToLinks = 14;
 
