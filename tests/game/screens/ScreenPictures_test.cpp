@@ -90,5 +90,20 @@ TEST_F(ScreenPictures, OptionsOverTheTitle) {
   ExpectLooksLike("options");
 }
 
+TEST_F(ScreenPictures, SidePanelDuringPlay) {
+  auto* panel = Add(new SidePanel(art.get(), &host), {0, 0, 173, 480});
+  for (int id : {BUTTON_UNDO, BUTTON_OPTIONS, BUTTON_NEW_GAME}) {
+    MenuButton* button = MakeMenuButton(art.get(), id, nullptr).release();
+    Add(button, button->GetRect());
+  }
+  host.difficulty = 2;
+  host.figures = PanelFigures{true, 1230, 4, false, 7};
+  panel->ResetScore(1230);
+  Move(600, 60);  // the pupils look up and right
+  Updates(20);
+  Move(60, 264);  // over OPTIONS
+  ExpectLooksLike("side_panel");
+}
+
 }  // namespace
 }  // namespace Saltmere::testing
