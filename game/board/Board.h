@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/widgets/Widget.h"
 #include "game/board/BoardHost.h"
+#include "game/board/BoardModes.h"
 #include "game/board/BoardTypes.h"
 #include "game/board/Buffer.h"
 #include "game/board/MersenneTwister.h"
@@ -131,6 +133,11 @@ class Board : public Zestral::Widget {
   int mTutorialStep = 0;
   bool mFirstMovesHint = false;
   MersenneTwister mRandom;
+
+  // The modes of play whose rules and drawing live above the board; attached by whoever makes
+  // the board (null in a bare board: nothing of them is drawn).
+  std::unique_ptr<BonusLevel> mBonus;
+  std::unique_ptr<TutorialOverlay> mTutorialOverlay;
 
   // Composition counts of the level last laid out (for its warning).
   std::array<int, SHIP_KIND_COUNT> mPlaced{};
