@@ -81,8 +81,8 @@ void SidePanel::CountScore(const PanelFigures& figures) {
 
 void SidePanel::MovePupils() {
   mPupilTargetX = PUPIL_HOME_X + mLastMouseX * kPupilRangeX / kScreenWidth;
-  mPupilTargetY = PUPIL_HOME_Y +
-                  static_cast<int>(static_cast<double>(mLastMouseY) / mHeight * kPupilRangeY);
+  const double down = mHeight > 0 ? static_cast<double>(mLastMouseY) / mHeight : 0.0;
+  mPupilTargetY = PUPIL_HOME_Y + static_cast<int>(down * kPupilRangeY);
   const int oldX = mPupilX, oldY = mPupilY;
   mPupilX = Toward(mPupilX, mPupilTargetX);
   mPupilY = Toward(mPupilY, mPupilTargetY);
