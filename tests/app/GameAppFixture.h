@@ -12,7 +12,10 @@
 
 #include "app/GameApp.h"
 #include "app/JournalPlayer.h"
+#include "framework/graphics/DDImage.h"
+#include "framework/graphics/DDInterface.h"
 #include "framework/widgets/Dialog.h"
+#include "framework/widgets/WidgetManager.h"
 #include "game/board/Board.h"
 #include "game/screens/MenuButton.h"
 #include "platform/Backend.h"
@@ -92,20 +95,31 @@ class JournalText {
 class FlowApp : public GameApp {
  public:
   void UpdateFrame() override {
+    // A recording made here sees loading complete at once, as a replay of it will.
+    if (mUpdateNumber == 0 && waitForLoading) WaitForLoadingThread();
     GameApp::UpdateFrame();
     auto it = mAfter.find(mUpdateNumber);
-    if (it != mAfter.end()) it->second();
+    if (it != mAfter.end())
+      for (auto& check : it->second) check();
   }
-  void After(int update, std::function<void()> check) { mAfter[update] = std::move(check); }
+  void After(int update, std::function<void()> check) { mAfter[update].push_back(std::move(check)); }
   Zestral::Dialog* Dialog(int id) { return FindDialog(id); }
   bool ButtonShown(int id) {
     auto it = mMenuButtons.find(id);
     return it != mMenuButtons.end() && it->second && it->second->mVisible;
   }
   using GameApp::ProcessMessage;
+  // The whole screen as it would be shown now.
+  std::vector<uint32_t> Capture() {
+    mWidgetManager->MarkAllDirty();
+    mWidgetManager->DrawScreen();
+    const uint32_t* bits = mDDInterface->GetScreenImage()->GetBits();
+    return std::vector<uint32_t>(bits, bits + mWidth * mHeight);
+  }
+  bool waitForLoading = false;
 
  private:
-  std::map<int, std::function<void()>> mAfter;
+  std::map<int, std::vector<std::function<void()>>> mAfter;
 };
 
 // Private folders and the headless backend for every test.
