@@ -55,6 +55,7 @@ void LoadingScreen::MakePlayLink() {
   mPlayLink->SetFont(font);
   const int width = font ? font->StringWidth(kPlayText) : 0;
   mPlayLink->Resize((kScreenWidth - width) / 2, kPlayLinkY, width, kPlayLinkHeight);
+  mPlayLink->mHasTransparencies = true;  // text over the bar
   mPlayLink->SetVisible(false);
 }
 

@@ -35,6 +35,7 @@ MenuButton::MenuButton(GameResources* resources, int id, Zestral::ButtonListener
   const MenuButtonPlace* place = FindPlace(id);
   if (!place) return;
   Resize(place->x, place->y, kWidth, kHeight);
+  mHasTransparencies = true;  // the plates' rounded corners show the side panel
   if (place->labelRow < 0) {
     mButtonImage = resources->GetImage(IMAGE_QUITTOWINDOWSUNLIT);
     mOverImage = resources->GetImage(IMAGE_QUITTOWINDOWSLIT);

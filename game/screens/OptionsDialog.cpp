@@ -83,6 +83,8 @@ void OptionsDialog::MakeControls() {
   for (int id : {FULLSCREEN, CUSTOM_CURSORS})
     mBoxes[id] = std::make_unique<Zestral::Checkbox>(mResources->GetImage(IMAGE_UNCHECKED),
                                                      mResources->GetImage(IMAGE_CHECKED), id, this);
+  // Each stands on the dialog's parchment, which shows around it (and around a moving thumb).
+  for (Zestral::Widget* control : Controls()) control->mHasTransparencies = true;
   // Set before this dialog listens to them: a check box reports any change.
   mBoxes[FULLSCREEN]->mChecked = !mHost->IsWindowed();
   mBoxes[CUSTOM_CURSORS]->mChecked = mHost->CustomCursorsEnabled();

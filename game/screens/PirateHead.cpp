@@ -71,7 +71,9 @@ double Wrapped(double phase) {
 }  // namespace
 
 PirateHead::PirateHead(GameResources* resources, PirateHeadHost* host)
-    : mResources(resources), mHost(host) {}
+    : mResources(resources), mHost(host) {
+  mHasTransparencies = true;  // the title and the side panel show around it and through it
+}
 
 int PirateHead::PhraseSound(int talkId) {
   return talkId >= 0 && talkId < TALK_COUNT ? kPhrases[talkId].sound : -1;

@@ -63,6 +63,8 @@ void TitleScreen::MakeButtons() {
                            ? nullptr
                            : CutImage(mResources->GetImage(place.faceImage), place.faceSource),
                        CutImage(mResources->GetImage(place.overImage), place.overSource)};
+    // Drawn only in parts (hovered, or the chosen wheel): the title shows through.
+    button.widget->mHasTransparencies = true;
     // Pressed looks as hovered; a down face also keeps the framework's plain box away.
     button.widget->mOverImage = button.overFace.get();
     button.widget->mDownImage = button.overFace.get();

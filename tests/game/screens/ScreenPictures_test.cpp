@@ -55,6 +55,28 @@ class ScreenPictures : public ScreensTest {
     manager->BringToFront(head);
   }
 
+  std::vector<uint32_t> Screen() {
+    Zestral::DDImage* screen = app->GetDDInterface()->GetScreenImage();
+    return {screen->GetBits(), screen->GetBits() + screen->GetWidth() * screen->GetHeight()};
+  }
+  // What the screen shows after drawing only what changed, against drawing everything again:
+  // a widget with see-through parts must have what lies beneath drawn again with it.
+  void ExpectIncrementalDrawsComplete() {
+    const std::vector<uint32_t> incremental = Screen();
+    manager->MarkAllDirty();
+    manager->DrawScreen();
+    int differing = 0;
+    const std::vector<uint32_t> full = Screen();
+    for (size_t i = 0; i < full.size(); ++i) differing += full[i] != incremental[i];
+    EXPECT_EQ(differing, 0);
+  }
+  void UpdateAndDraw(int updates) {
+    for (int i = 0; i < updates; ++i) {
+      Updates(1);
+      manager->DrawScreen();
+    }
+  }
+
   PirateHead* head = nullptr;
   TitleScreen* title = nullptr;
 };
@@ -80,6 +102,41 @@ TEST_F(ScreenPictures, TitleWithTheHeadTalking) {
   Updates(6);
   Move(300, 290);  // over the medium wheel
   ExpectLooksLike("title");
+}
+
+TEST_F(ScreenPictures, TheTitleRedrawsWhatItsMovingPartsUncover) {
+  ShowTitle();
+  head->mAlpha = 0.0;
+  head->mFadeTarget = 1;
+  manager->DrawScreen();
+  Move(420, 290);  // over the medium wheel, and off again
+  UpdateAndDraw(70);
+  Move(500, 400);  // over NEW GAME while the head talks, then away
+  UpdateAndDraw(30);
+  Move(100, 100);
+  UpdateAndDraw(30);
+  ExpectIncrementalDrawsComplete();
+}
+
+TEST_F(ScreenPictures, TheOptionsRedrawWhatTheirControlsUncover) {
+  ShowTitle();
+  auto* dialog = new OptionsDialog(art.get(), &host);
+  dialog->Resize(215, 50, 380, dialog->GetPreferredHeight(380));
+  app->AddDialog(DIALOG_OPTIONS, dialog);
+  manager->DrawScreen();
+  Zestral::Slider* slider = dialog->GetSlider(OptionsDialog::MUSIC);
+  const int x = slider->mX + static_cast<int>((slider->mWidth - 16) * slider->mValue) + 8;
+  const int y = slider->mY + slider->mHeight / 2;
+  manager->MouseMove(x, y);
+  manager->MouseDown(x, y, 1);
+  manager->MouseDrag(x + 60, y);
+  manager->MouseUp(x + 60, y, 1);
+  Zestral::Widget* help = dialog->GetLink(OptionsDialog::LINK_HELP);
+  Move(help->mX + 5, help->mY + 5);
+  UpdateAndDraw(2);
+  Move(0, 0);
+  UpdateAndDraw(2);
+  ExpectIncrementalDrawsComplete();
 }
 
 TEST_F(ScreenPictures, OptionsOverTheTitle) {
