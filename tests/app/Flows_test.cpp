@@ -1,4 +1,5 @@
 // The flows between the screens, played headless from journals as a player would click them.
+#include "framework/sound/SoundManager.h"
 #include "framework/widgets/Checkbox.h"
 #include "game/screens/OptionsDialog.h"
 #include "game/screens/PirateHead.h"
@@ -386,6 +387,40 @@ TEST_F(GameAppTest, TheSeedDiffersFromRunToRun) {
     game.Shutdown();
   }
   EXPECT_NE(seeds[0], seeds[1]);
+}
+
+}  // namespace Saltmere::testing
+
+namespace Saltmere::testing {
+namespace {
+
+// A sound system without a device: nothing to load, and loading still completes.
+class NoDevice : public Zestral::SoundManager {
+ public:
+  bool Initialized() override { return false; }
+  bool LoadSound(int, const std::string&) override { return false; }
+  void SetVolume(double) override {}
+  Zestral::SoundInstance* GetSoundInstance(int) override { return nullptr; }
+  void ReleaseSounds() override {}
+  void ReleaseChannels() override {}
+  double GetMasterVolume() override { return 1.0; }
+  void SetMasterVolume(double) override {}
+  void Update() override {}
+};
+
+}  // namespace
+
+TEST_F(GameAppTest, WithoutASoundDeviceLoadingStillCompletes) {
+  FlowApp& a = Make(JournalText().ToTitle().Line(TITLE_SHOWN + 10, "end"));
+  a.mSoundManager = new NoDevice;  // the application owns it from here
+  a.After(TITLE_SHOWN, [&] {
+    EXPECT_DOUBLE_EQ(a.LoadingProgress(), 1.0);
+    EXPECT_NE(a.mTitleScreen, nullptr);
+    EXPECT_NE(a.GetArrowImage(1, 1), nullptr);
+    EXPECT_NE(a.GetAnim("EXPLODE"), nullptr);
+  });
+  Run();
+  EXPECT_TRUE(headless->MessageBoxes().empty());
 }
 
 }  // namespace Saltmere::testing
