@@ -50,6 +50,11 @@ class GameApp : public Zestral::ZestralApp,
   GameApp();
   ~GameApp() override;
 
+  // The music's level against the effects': the music interface plays a module at 100/256 of its
+  // own level, which measured 0.69 of the effects' loudness (bench/game/MusicBalance.cpp); this
+  // brings it to 0.9, still under the effects.
+  static constexpr double MUSIC_GAIN = 1.3;
+
   // Before Init: the screen mode for this run only (the stored choice is kept).
   void OverrideScreenMode(bool windowed) { mScreenModeOverride = windowed; }
   // Before Init: write the session's journal here; false when the file cannot be made.

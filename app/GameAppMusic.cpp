@@ -33,6 +33,11 @@ void GameApp::FadeOutMusic() {
   for (int song : kSongs) mMusicInterface->FadeOut(song, true, kFadeOutSpeed);
 }
 
-void GameApp::SetMusicVolume(double volume) { ZestralApp::SetMusicVolume(volume); }
+// The player's setting is kept as it is (and stored so); only what the music interface is
+// given carries the gain.
+void GameApp::SetMusicVolume(double volume) {
+  ZestralApp::SetMusicVolume(volume);
+  if (mMusicInterface && !IsMuted()) mMusicInterface->SetVolume(volume * MUSIC_GAIN);
+}
 
 }  // namespace Saltmere
