@@ -9,6 +9,7 @@
 //   waits, at most 40 MiB anonymous memory. Skipped without Xvfb.
 #include <benchmark/benchmark.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -84,6 +85,13 @@ class TimedGame : public Saltmere::GameApp {
   Clock::time_point mStart;
 };
 
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+}
+
 void BM_StartToTitle(benchmark::State& state) {
   const bool warm = state.range(0) != 0;
   ScratchFolder folder;
@@ -93,18 +101,22 @@ void BM_StartToTitle(benchmark::State& state) {
     Platform::SelectBackend(Platform::BackendKind::HEADLESS);
     Platform::SetClockSource(nullptr);  // real time
     auto start = Clock::now();
+    double cpu = ProcessCpuMs();
     TimedGame game(start);
     game.Init();
     game.Start();
     game.Shutdown();
-    return std::array<double, 3>{game.firstFrame, game.playLink, game.title};
+    return std::array<double, 4>{game.firstFrame, game.playLink, game.title, ProcessCpuMs() - cpu};
   };
   if (warm) run();  // leaves the decoded sounds' cache behind
   for (auto _ : state) {
-    auto [frame, link, title] = run();
+    auto [frame, link, title, cpu] = run();
     state.counters["first_frame_ms"] = frame;
     state.counters["play_link_ms"] = link;
     state.counters["title_ms"] = title;
+    // Both threads' processor time to the title: on a busy machine the wall clock waits for
+    // other programs too.
+    state.counters["cpu_ms"] = cpu;
   }
 }
 BENCHMARK(BM_StartToTitle)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
