@@ -3,6 +3,8 @@
 //   offered and to the title after the click, on the real clock with the headless backend (no
 //   window: the desktop's share is not in it). Cold: an empty user folder, so the sounds are
 //   decoded; warm: their cached copies exist. Goal: the play link within 300 ms.
+// - BM_GameHeadless: the same idle figures without a window, in this process: the game's own
+//   updating and drawing without the desktop's presenting.
 // - BM_GameInAWindow: the real program in a window on Xvfb, replaying a journal on the real
 //   clock: processor time while the title waits and while a level waits for the player, and the
 //   resident and anonymous memory in the level. Goals: at most 2% of one core while a level
@@ -22,6 +24,7 @@
 #include <thread>
 
 #include "app/GameApp.h"
+#include "app/JournalPlayer.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -121,6 +124,61 @@ void BM_StartToTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToTitle)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The journal of the idle figures: the title from update 20 (the greeting is over by 300), a
+// game on medium from 1000, the level waiting for the player from about 1300.
+std::string IdleJournal(const std::string& titleShot, const std::string& levelShot) {
+  std::ostringstream text;
+  text << "saltmere-journal 1\nseed 5\ntime 1700000000\n"
+       << "10 move 320 386\n10 down 320 386 1 1\n11 up 320 386 1\n";
+  if (!titleShot.empty()) text << "300 shot " << titleShot << "\n";
+  text << "990 move 405 306\n990 down 405 306 1 1\n991 up 405 306 1\n"
+       << "1000 move 500 398\n1000 down 500 398 1 1\n1001 up 500 398 1\n";
+  if (!levelShot.empty()) text << "1400 shot " << levelShot << "\n";
+  text << "2200 end\n";
+  return text.str();
+}
+
+// The game's own share, without a desktop to present to: the same session on the headless
+// backend and the real clock, in this process.
+class IdleGame : public Saltmere::GameApp {
+ public:
+  void UpdateFrame() override {
+    GameApp::UpdateFrame();
+    if (mUpdateNumber == 300 || mUpdateNumber == 1400) {
+      mCpu = ProcessCpuMs();
+      mStart = Clock::now();
+    } else if (mUpdateNumber == 800 || mUpdateNumber == 1900) {
+      (mUpdateNumber == 800 ? titlePercent : levelPercent) = 100.0 * (ProcessCpuMs() - mCpu) / MsSince(mStart);
+    }
+  }
+  double titlePercent = -1, levelPercent = -1;
+
+ private:
+  double mCpu = 0;
+  Clock::time_point mStart;
+};
+
+void BM_GameHeadless(benchmark::State& state) {
+  ScratchFolder folder;
+  setenv("SALTMERE_CONFIG_DIR", (folder.path + "/config").c_str(), 1);
+  setenv("SALTMERE_USER_DIR", (folder.path + "/user").c_str(), 1);
+  Saltmere::Journal journal;
+  std::string error;
+  if (!Saltmere::ParseJournal(IdleJournal("", ""), journal, error)) std::abort();
+  for (auto _ : state) {
+    Platform::SelectBackend(Platform::BackendKind::HEADLESS);
+    Platform::SetClockSource(nullptr);  // real time
+    IdleGame game;
+    game.ReplayJournal(std::make_unique<Saltmere::JournalPlayer>(journal));
+    game.Init();
+    game.Start();
+    game.Shutdown();
+    state.counters["title_cpu_percent"] = game.titlePercent;
+    state.counters["level_cpu_percent"] = game.levelPercent;
+  }
+}
+BENCHMARK(BM_GameHeadless)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 bool OnPath(const std::string& program) {
   std::istringstream path(getenv("PATH") ? getenv("PATH") : "");
   for (std::string dir; std::getline(path, dir, ':');)
@@ -188,16 +246,7 @@ void BM_GameInAWindow(benchmark::State& state) {
   pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"}, {});
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const std::string title = folder.path + "/title.png", level = folder.path + "/level.png";
-  // Title from update 20; the greeting is over by 300; a game on medium from 1000; the level
-  // waits for the player from about 1300.
-  std::ofstream(folder.path + "/bench.journal")
-      << "saltmere-journal 1\nseed 5\ntime 1700000000\n"
-      << "10 move 320 386\n10 down 320 386 1 1\n11 up 320 386 1\n"
-      << "300 shot " << title << "\n"
-      << "990 move 405 306\n990 down 405 306 1 1\n991 up 405 306 1\n"
-      << "1000 move 500 398\n1000 down 500 398 1 1\n1001 up 500 398 1\n"
-      << "1400 shot " << level << "\n"
-      << "2200 end\n";
+  std::ofstream(folder.path + "/bench.journal") << IdleJournal(title, level);
   for (auto _ : state) {
     pid_t game = Spawn({SALTMERE_PATH, "--windowed", "--replay", folder.path + "/bench.journal"},
                        {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
