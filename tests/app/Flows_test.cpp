@@ -424,3 +424,19 @@ TEST_F(GameAppTest, WithoutASoundDeviceLoadingStillCompletes) {
 }
 
 }  // namespace Saltmere::testing
+
+namespace Saltmere::testing {
+
+// --fullscreen or --windowed choose for this run; the stored choice survives it.
+TEST_F(GameAppTest, AScreenModeFromTheCommandLineIsNotStored) {
+  WriteSettings("int ScreenMode=0\n");
+  FlowApp& a = Make(JournalText().ToTitle().Line(40, "end"));
+  a.OverrideScreenMode(false);
+  a.After(30, [&] { EXPECT_FALSE(a.mIsWindowed); });
+  Run();
+  int32_t mode = -1;
+  EXPECT_TRUE(Stored().GetInt("ScreenMode", mode));
+  EXPECT_EQ(mode, 0);
+}
+
+}  // namespace Saltmere::testing
