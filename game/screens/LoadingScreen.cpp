@@ -1,5 +1,6 @@
 #include "game/screens/LoadingScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/font/Font.h"
@@ -110,7 +111,9 @@ void LoadingScreen::Draw(Zestral::Graphics* g) {
 }
 
 void LoadingScreen::DrawProgressBar(Zestral::Graphics* g) {
-  const int width = mDone ? kBarWidth : static_cast<int>(mShownProgress * kBarWidth);
+  // Clamped: the bar's image is only so wide.
+  const double shown = mDone ? 1.0 : std::clamp(mShownProgress, 0.0, 1.0);
+  const int width = static_cast<int>(shown * kBarWidth);
   if (width > 0)
     g->DrawImage(mResources->GetImage(IMAGE_GOLDBAR), kBarX, kBarY,
                  Zestral::Rect(0, 0, width, kBarHeight));
