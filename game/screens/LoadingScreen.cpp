@@ -111,8 +111,9 @@ void LoadingScreen::Draw(Zestral::Graphics* g) {
 }
 
 void LoadingScreen::DrawProgressBar(Zestral::Graphics* g) {
-  // Clamped: the bar's image is only so wide.
-  const double shown = mDone ? 1.0 : std::clamp(mShownProgress, 0.0, 1.0);
+  // Kept to 0..1 (not a number counts as 0): the bar's image is only so wide.
+  const double fraction = mShownProgress > 0.0 ? std::min(mShownProgress, 1.0) : 0.0;
+  const double shown = mDone ? 1.0 : fraction;
   const int width = static_cast<int>(shown * kBarWidth);
   if (width > 0)
     g->DrawImage(mResources->GetImage(IMAGE_GOLDBAR), kBarX, kBarY,
