@@ -1,5 +1,9 @@
 #include "game/screens/LoadingScreen.h"
 
+#include <cmath>
+
+#include "framework/graphics/Graphics.h"
+
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace Saltmere::testing {
@@ -70,6 +74,24 @@ TEST_F(LoadingScreenTest, TheLinkPlaysOnlyOnceOffered) {
   host.log.clear();
   ClickPlayLink();
   EXPECT_EQ(host.Take(), Log{"play chosen"});
+}
+
+TEST_F(LoadingScreenTest, TheBarKeepsWithinItsImage) {
+  // The bar's last column, drawn alone.
+  auto barEnd = [&](double progress) {
+    host.progress = progress;
+    Updates(4);
+    Zestral::MemoryImage image;
+    image.Create(640, 480);
+    Zestral::Graphics g(&image);
+    screen->Draw(&g);
+    return image.GetBits()[(407 + 12) * 640 + 153 + 320];
+  };
+  const uint32_t empty = barEnd(0.0), full = barEnd(1.0);
+  ASSERT_NE(empty, full);
+  EXPECT_EQ(barEnd(2.5), full);
+  EXPECT_EQ(barEnd(-1.0), empty);
+  EXPECT_EQ(barEnd(std::nan("")), empty);
 }
 
 TEST_F(LoadingScreenTest, ThePlayLinkIsCentredAndAsWideAsItsText) {
