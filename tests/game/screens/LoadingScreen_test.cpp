@@ -13,10 +13,7 @@ class LoadingScreenTest : public ScreensTest {
  public:
   LoadingScreen* screen = Add(new LoadingScreen(art.get(), &host), {0, 0, 640, 480});
 
-  void ClickPlayLink() {
-    Zestral::HyperlinkWidget* link = screen->PlayLink();
-    Click(link->mX + link->mWidth / 2, link->mY + link->mHeight / 2);
-  }
+  void ClickPlayLink() { ClickOn(screen->PlayLink()); }
 };
 
 struct LoadingCase {

@@ -6,28 +6,10 @@
 namespace Saltmere::testing {
 namespace {
 
-class OptionsDialogTest : public ScreensTest {
- public:
-  OptionsDialog* Open() {
-    auto* dialog = new OptionsDialog(art.get(), &host);
-    dialog->Resize(215, 50, 380, dialog->GetPreferredHeight(380));
-    app->AddDialog(DIALOG_OPTIONS, dialog);
-    return dialog;
-  }
-  void ClickOn(Zestral::Widget* w) { Click(w->mX + w->mWidth / 2, w->mY + w->mHeight / 2); }
-  // Drags a slider's thumb from its place by `dx` pixels.
-  void DragThumb(Zestral::Slider* slider, int dx) {
-    const int x = slider->mX + static_cast<int>((slider->mWidth - 16) * slider->mValue) + 8;
-    const int y = slider->mY + slider->mHeight / 2;
-    manager->MouseMove(x, y);
-    manager->MouseDown(x, y, 1);
-    manager->MouseDrag(x + dx, y);
-    manager->MouseUp(x + dx, y, 1);
-  }
-};
+class OptionsDialogTest : public ScreensTest {};
 
 TEST_F(OptionsDialogTest, VolumesChangeAsTheSlidersMove) {
-  OptionsDialog* dialog = Open();
+  OptionsDialog* dialog = OpenOptions();
   EXPECT_EQ(dialog->GetSlider(OptionsDialog::MUSIC)->mValue, 0.4);
   EXPECT_EQ(dialog->GetSlider(OptionsDialog::SOUND_FX)->mValue, 0.7);
   DragThumb(dialog->GetSlider(OptionsDialog::MUSIC), 40);
@@ -55,7 +37,7 @@ TEST_F(OptionsDialogTest, BoxesStartAtTheApplicationsState) {
 }
 
 TEST_F(OptionsDialogTest, BoxesWaitForDone) {
-  OptionsDialog* dialog = Open();
+  OptionsDialog* dialog = OpenOptions();
   ClickOn(dialog->GetBox(OptionsDialog::FULLSCREEN));
   ClickOn(dialog->GetBox(OptionsDialog::CUSTOM_CURSORS));
   EXPECT_TRUE(dialog->FullscreenChecked());
@@ -66,7 +48,7 @@ TEST_F(OptionsDialogTest, BoxesWaitForDone) {
 TEST_F(OptionsDialogTest, AForcedFullScreenRefusesAWindowAndStaysChecked) {
   host.windowed = false;
   host.forcedFullscreen = true;
-  OptionsDialog* dialog = Open();
+  OptionsDialog* dialog = OpenOptions();
   ClickOn(dialog->GetBox(OptionsDialog::FULLSCREEN));
   EXPECT_EQ(host.Take(), Log{"windowed refused"});
   EXPECT_TRUE(dialog->FullscreenChecked());
@@ -78,7 +60,7 @@ TEST_F(OptionsDialogTest, LinkButtonsClickAndAct) {
   const std::pair<int, const char*> cases[] = {{OptionsDialog::LINK_HELP, "how to play"},
                                                {OptionsDialog::LINK_HIGH_SCORES, "high scores"},
                                                {OptionsDialog::LINK_SITE, "site page"}};
-  OptionsDialog* dialog = Open();
+  OptionsDialog* dialog = OpenOptions();
   for (auto [id, action] : cases) {
     ClickOn(dialog->GetLink(id));
     EXPECT_EQ(host.Take(), (Log{"sound 0", action}));
@@ -88,7 +70,7 @@ TEST_F(OptionsDialogTest, LinkButtonsClickAndAct) {
 }
 
 TEST_F(OptionsDialogTest, ControlsStandInsideTheDialogAboveDone) {
-  OptionsDialog* dialog = Open();
+  OptionsDialog* dialog = OpenOptions();
   const int done = dialog->mYesButton->mY;
   EXPECT_EQ(dialog->mYesButton->mLabel, "DONE");
   EXPECT_EQ(dialog->GetLink(OptionsDialog::LINK_HELP)->mY, done - 68);

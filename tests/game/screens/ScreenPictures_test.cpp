@@ -120,17 +120,9 @@ TEST_F(ScreenPictures, TheTitleRedrawsWhatItsMovingPartsUncover) {
 
 TEST_F(ScreenPictures, TheOptionsRedrawWhatTheirControlsUncover) {
   ShowTitle();
-  auto* dialog = new OptionsDialog(art.get(), &host);
-  dialog->Resize(215, 50, 380, dialog->GetPreferredHeight(380));
-  app->AddDialog(DIALOG_OPTIONS, dialog);
+  OptionsDialog* dialog = OpenOptions();
   manager->DrawScreen();
-  Zestral::Slider* slider = dialog->GetSlider(OptionsDialog::MUSIC);
-  const int x = slider->mX + static_cast<int>((slider->mWidth - 16) * slider->mValue) + 8;
-  const int y = slider->mY + slider->mHeight / 2;
-  manager->MouseMove(x, y);
-  manager->MouseDown(x, y, 1);
-  manager->MouseDrag(x + 60, y);
-  manager->MouseUp(x + 60, y, 1);
+  DragThumb(dialog->GetSlider(OptionsDialog::MUSIC), 60);
   Zestral::Widget* help = dialog->GetLink(OptionsDialog::LINK_HELP);
   Move(help->mX + 5, help->mY + 5);
   UpdateAndDraw(2);
@@ -141,9 +133,7 @@ TEST_F(ScreenPictures, TheOptionsRedrawWhatTheirControlsUncover) {
 
 TEST_F(ScreenPictures, OptionsOverTheTitle) {
   ShowTitle();
-  auto* dialog = new OptionsDialog(art.get(), &host);
-  dialog->Resize(215, 50, 380, dialog->GetPreferredHeight(380));
-  app->AddDialog(DIALOG_OPTIONS, dialog);
+  OpenOptions();
   ExpectLooksLike("options");
 }
 

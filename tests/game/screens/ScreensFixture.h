@@ -14,6 +14,7 @@
 #include "framework/widgets/WidgetManager.h"
 #include "game/board/GameIds.h"
 #include "game/board/GameResources.h"
+#include "game/screens/OptionsDialog.h"
 #include "game/screens/ScreenHost.h"
 #include "platform/Backend.h"
 #include "platform/Rand.h"
@@ -150,8 +151,27 @@ class ScreensTest : public ::testing::Test {
     manager->MouseDown(x, y, 1);
     manager->MouseUp(x, y, 1);
   }
+  void ClickOn(Zestral::Widget* w) { Click(w->mX + w->mWidth / 2, w->mY + w->mHeight / 2); }
   void Updates(int n) {
     for (int i = 0; i < n; ++i) manager->UpdateFrame();
+  }
+  // The options dialog placed and registered as the application does.
+  OptionsDialog* OpenOptions() {
+    auto* dialog = new OptionsDialog(art.get(), &host);
+    dialog->Resize(215, 50, 380, dialog->GetPreferredHeight(380));
+    app->AddDialog(DIALOG_OPTIONS, dialog);
+    return dialog;
+  }
+  // Drags a slider's thumb from where it stands by `dx` pixels.
+  void DragThumb(Zestral::Slider* slider, int dx) {
+    const int thumbWidth = slider->mThumbImage->GetWidth();
+    const int x = slider->mX + static_cast<int>((slider->mWidth - thumbWidth) * slider->mValue) +
+                  thumbWidth / 2;
+    const int y = slider->mY + slider->mHeight / 2;
+    manager->MouseMove(x, y);
+    manager->MouseDown(x, y, 1);
+    manager->MouseDrag(x + dx, y);
+    manager->MouseUp(x + dx, y, 1);
   }
 
   std::string dir;

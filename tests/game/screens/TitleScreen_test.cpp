@@ -12,10 +12,7 @@ class TitleScreenTest : public ScreensTest {
   PirateHead* head = Add(new PirateHead(art.get(), &host), {142, 10, 200, 200});
   TitleScreen* title = Add(new TitleScreen(art.get(), &host, head), {173, 0, 467, 480});
 
-  void ClickButton(int id) {
-    Zestral::ButtonWidget* button = title->GetButton(id);
-    Click(button->mX + button->mWidth / 2, button->mY + button->mHeight / 2);
-  }
+  void ClickButton(int id) { ClickOn(title->GetButton(id)); }
   // Updates until the head is quiet (at most `limit`).
   void UntilQuiet(int limit = 400) {
     for (int i = 0; i < limit && head->IsTalking(); ++i) Updates(1);
