@@ -12,6 +12,13 @@ namespace {
 
 bool HeadHidden(FlowApp& a) { return !a.mHeadShown && !a.mPirateHead->mVisible; }
 
+// The last ship lost, as the board leaves it; the application is told when `tell`.
+void LoseTheGame(FlowApp& a, bool tell = true) {
+  a.mBoard->mLives = 0;
+  a.mBoard->mState = GAME_OVER;
+  if (tell) a.GameOver();
+}
+
 }  // namespace
 
 TEST_F(GameAppTest, FirstStartHasTheDefaultsAndTheTitleEndsTheTutorialMode) {
@@ -142,9 +149,7 @@ TEST_F(GameAppTest, MenuNewGameAfterGameOverGoesStraightToTheTitle) {
                         .Click(GAME_READY + 20, MENU_NEW_GAME)
                         .Line(GAME_READY + 40, "end"));
   a.After(GAME_READY, [&] {
-    a.mBoard->mLives = 0;
-    a.mBoard->mState = GAME_OVER;
-    a.GameOver();
+    LoseTheGame(a);
     EXPECT_NE(a.mGameOverScreen, nullptr);
   });
   a.After(GAME_READY + 30, [&] {
@@ -165,8 +170,7 @@ TEST_F(GameAppTest, NewGameQuestionAnsweredAfterTheGameWasLostSavesNothing) {
                         .Click(GAME_READY + 20, YES_NEW_GAME)
                         .Line(GAME_READY + 40, "end"));
   a.After(GAME_READY + 10, [&] {
-    a.mBoard->mLives = 0;
-    a.mBoard->mState = GAME_OVER;
+    LoseTheGame(a, false);
   });
   Run();
   EXPECT_FALSE(SavedGameExists());
@@ -295,10 +299,7 @@ TEST_F(GameAppTest, ClosingTheWindowDuringAGameSavesIt) {
     setenv("SALTMERE_USER_DIR", (dir + "/close" + std::to_string(n++)).c_str(), 1);
     FlowApp& a = Make(JournalText().ToGame(c.difficulty).Line(GAME_READY + 10, "end"));
     a.After(GAME_READY, [&] {
-      if (!c.lost) return;
-      a.mBoard->mLives = 0;
-      a.mBoard->mState = GAME_OVER;
-      a.GameOver();
+      if (c.lost) LoseTheGame(a);
     });
     Run();
     EXPECT_EQ(SavedGameExists(), c.saved);
@@ -341,9 +342,7 @@ TEST_F(GameAppTest, AContinuedGameKeepsItsPlayingTime) {
   FlowApp& b = Make(JournalText().ToTitle().Click(TITLE_READY, NEW_GAME).Click(GAME_READY, YES_CONTINUE).Line(GAME_READY + 100, "end"));
   b.After(GAME_READY + 50, [&] {
     ASSERT_NE(b.mBoard, nullptr);
-    b.mBoard->mLives = 0;
-    b.mBoard->mState = GAME_OVER;
-    b.GameOver();
+    LoseTheGame(b);
     EXPECT_GE(b.mBoard->mGameSeconds, 65);
     EXPECT_LE(b.mBoard->mGameSeconds, 75);
   });

@@ -6,12 +6,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <thread>
 
-#include "platform/PngFile.h"
 #include "tests/app/GameAppFixture.h"
-#include "tests/tools/sampler/ChildProcess.h"
+#include "tests/tools/sampler/VirtualDisplay.h"
 
 namespace Saltmere::testing {
 namespace {
@@ -24,96 +22,58 @@ constexpr Spot kProbe{10, 300};
 class GameWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool", "import"})
-      if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed: the window test cannot run";
+    display = std::make_unique<VirtualDisplay>(140);
+    if (!display->Unavailable().empty()) GTEST_SKIP() << display->Unavailable();
     std::string pattern = (fs::temp_directory_path() / "saltmere-window-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
-    if (!StartServer()) GTEST_SKIP() << "no X server could be started with Xvfb";
   }
   void TearDown() override {
     game.reset();
-    server.reset();
+    display.reset();
     std::error_code ec;
     if (!dir.empty()) fs::remove_all(dir, ec);
   }
-  bool StartServer() {
-    for (int n = 140; n < 180; ++n) {
-      std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-      if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-      display = ":" + std::to_string(n);
-      server = std::make_unique<ChildProcess>(
-          std::vector<std::string>{"Xvfb", display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
-          std::map<std::string, std::string>{}, true);
-      for (int i = 0; i < 100 && server->Running(); ++i) {
-        if (fs::exists(socket)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      server.reset();
-    }
-    return false;
-  }
+  // The player's folders through XDG, as on a desktop.
   std::map<std::string, std::string> Env() {
-    return {{"DISPLAY", display},          {"SDL_VIDEODRIVER", "x11"},
-            {"SALTMERE_HEADLESS", "0"},    {"SDL_AUDIODRIVER", "dummy"},
-            {"XDG_CONFIG_HOME", dir + "/config"}, {"XDG_DATA_HOME", dir + "/data"},
-            {"SALTMERE_CONFIG_DIR", ""},   {"SALTMERE_USER_DIR", ""},
-            {"ASAN_OPTIONS", "detect_leaks=0"}};
+    return display->Env({{"XDG_CONFIG_HOME", dir + "/config"}, {"XDG_DATA_HOME", dir + "/data"},
+                         {"SALTMERE_CONFIG_DIR", ""}, {"SALTMERE_USER_DIR", ""}});
   }
-  std::string X(std::vector<std::string> args) { return RunAndCapture(args, Env(), 10000); }
-  bool FindWindow(int geometry[4]) {
-    std::istringstream ids(X({"xdotool", "search", "--sync", "--name", "Saltmere Zirove"}));
-    std::string first;
-    if (!(ids >> first)) return false;
-    std::istringstream shell(X({"xdotool", "getwindowgeometry", "--shell", first}));
-    const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
-    int found = 0;
-    for (std::string line; std::getline(shell, line);)
-      for (int k = 0; k < 4; ++k)
-        if (line.rfind(keys[k], 0) == 0) {
-          geometry[k] = std::stoi(line.substr(std::string(keys[k]).size()));
-          ++found;
-        }
-    return found == 4;
+  // The desktop's pixel is the side panel's wood rather than the sea.
+  bool Wooden(int x, int y) {
+    uint32_t p = 0;
+    return display->PixelAt(x, y, dir + "/desktop.png", p) && (p & 0xFF) > ((p >> 16) & 0xFF);
   }
-  // The desktop's pixel, red in bits 0-7.
-  uint32_t PixelAt(int x, int y) {
-    X({"import", "-window", "root", shot});
-    std::vector<uint32_t> pixels;
-    int w = 0, h = 0;
-    if (!Platform::ReadPng(shot, pixels, w, h) || x >= w || y >= h) return 0;
-    return pixels[static_cast<size_t>(y) * w + x];
-  }
-  static bool Wooden(uint32_t p) { return (p & 0xFF) > ((p >> 16) & 0xFF); }
 
-  std::string dir, display, shot;
-  std::unique_ptr<ChildProcess> server, game;
+  std::string dir;
+  std::unique_ptr<VirtualDisplay> display;
+  std::unique_ptr<ChildProcess> game;
 };
 
 TEST_F(GameWindow, TheLoadingScreenGivesWayToTheTitleAfterAClick) {
-  shot = dir + "/desktop.png";
   game = std::make_unique<ChildProcess>(std::vector<std::string>{SALTMERE_PATH, "--windowed"}, Env(), false);
   ASSERT_TRUE(game->Started());
   int g[4] = {0, 0, 0, 0};
-  ASSERT_TRUE(FindWindow(g)) << "the game's window did not appear";
+  ASSERT_TRUE(display->FindWindow("Saltmere Zirove", g)) << "the game's window did not appear";
   const int scale = g[2] / 640;
   ASSERT_GE(scale, 1);
   auto at = [&](Spot s) { return std::pair(g[0] + s.x * scale, g[1] + s.y * scale); };
   auto [probeX, probeY] = at(kProbe);
-  EXPECT_FALSE(Wooden(PixelAt(probeX, probeY))) << "the loading screen's sea";
+  EXPECT_FALSE(Wooden(probeX, probeY)) << "the loading screen's sea";
   auto [linkX, linkY] = at(PLAY_LINK);
   bool title = false;
   // The link is offered once loading is done; until then a click does nothing.
   for (int i = 0; i < 40 && !title; ++i) {
-    X({"xdotool", "mousemove", std::to_string(linkX), std::to_string(linkY), "click", "1"});
+    display->X({"xdotool", "mousemove", std::to_string(linkX), std::to_string(linkY), "click", "1"});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    title = Wooden(PixelAt(probeX, probeY));
+    title = Wooden(probeX, probeY);
   }
   EXPECT_TRUE(title) << "the title never came";
-  if (const char* keep = std::getenv("SALTMERE_KEEP_WINDOW_SHOT")) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
-  X({"xdotool", "key", "alt+F4"});
-  game.reset();  // SIGTERM if it is still there: closes as the window's button does
-  EXPECT_TRUE(fs::exists(dir + "/config/Quillfox/Saltmere/settings.txt")) << "the player's folders follow XDG";
+  if (const char* keep = std::getenv("SALTMERE_KEEP_WINDOW_SHOT"))
+    fs::copy_file(dir + "/desktop.png", keep, fs::copy_options::overwrite_existing);
+  game.reset();  // SIGTERM: the game closes as its window's button would
+  EXPECT_TRUE(fs::exists(dir + "/config/Quillfox/Saltmere/settings.txt"))
+      << "the player's folders follow XDG";
 }
 
 }  // namespace
