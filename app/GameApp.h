@@ -12,7 +12,7 @@
 #include "game/board/BoardHost.h"
 #include "game/board/GameIds.h"
 #include "game/board/GameResources.h"
-#include "game/screens/AnimDef.h"
+#include "game/board/AnimDef.h"
 #include "game/screens/AnimDefHost.h"
 #include "game/screens/ScreenHost.h"
 
@@ -79,6 +79,8 @@ class GameApp : public Zestral::ZestralApp,
   void ShowFatalMessage(const std::string& text) override;
   void PlaySample(int id) override;
   void PlaySample(int id, int pan) override;
+  void PlaySample(SoundId id) override { PlaySample(static_cast<int>(id)); }
+  void PlaySample(SoundId id, int pan) override { PlaySample(static_cast<int>(id), pan); }
   double LoadingProgress() override;
   void SetMusicVolume(double volume) override;
 
@@ -90,7 +92,7 @@ class GameApp : public Zestral::ZestralApp,
   void ShowTitle();
   void GameOver() override;
   void LevelComplete() override;
-  void ShowWarning(int kind) override;
+  void ShowWarning(WarningKind kind) override;
   void ShowBonusIntro() override;
   void ShowOptions();
   void ShowHighScores() override;
@@ -124,7 +126,7 @@ class GameApp : public Zestral::ZestralApp,
   void ShowPirateHead() override;
   void KeepPirateHeadInFront() override;
   bool PirateHeadInView() const override;
-  void Talk(int id) override;
+  void Talk(TalkId id) override;
 
   // AnimDefHost.
   Zestral::Image* FindImage(const std::string& name) override;

@@ -1,5 +1,7 @@
 // The flow between the screens: the main screen, the title, starting, continuing and leaving a
 // game, the end of a level and of a game.
+#include <cstdio>
+
 #include "app/GameApp.h"
 #include "framework/graphics/DDImage.h"
 #include "framework/widgets/WidgetManager.h"
@@ -178,7 +180,8 @@ void GameApp::SaveGameInProgress() {
     mQuietLevelStart = false;
   }
   FoldGameTime(*mBoard);
-  mBoard->SaveGame();
+  // Refused in the middle of a turn, or the disk would not take it: the player should know.
+  if (!mBoard->SaveGame()) std::fprintf(stderr, "saltmere: the game in progress could not be saved\n");
 }
 
 void GameApp::GameOver() {
@@ -203,7 +206,7 @@ void GameApp::LevelComplete() {
   PlaceDialog(dialog, DIALOG_LEVEL_COMPLETE, 193, 50, 425, 380);
 }
 
-void GameApp::ShowWarning(int kind) {
+void GameApp::ShowWarning(WarningKind kind) {
   if (kind < 0 || kind >= WARNING_COUNT || !mWarnNag[kind] || mQuietLevelStart) return;
   GameDialog* dialog = MakeWarningDialog(kind);
   dialog->ApplyBoardStyle();

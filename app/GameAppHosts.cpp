@@ -48,7 +48,7 @@ void GameApp::KeepPirateHeadInFront() {
 
 bool GameApp::PirateHeadInView() const { return mPirateHead && mPirateHead->mAlpha >= 1.0; }
 
-void GameApp::Talk(int id) {
+void GameApp::Talk(TalkId id) {
   if (mPirateHead) mPirateHead->Talk(id);
 }
 

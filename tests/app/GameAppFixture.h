@@ -156,7 +156,7 @@ class GameAppTest : public ::testing::Test {
   // Settings as a later run reads them.
   Platform::SettingsStore Stored() {
     Platform::SettingsStore store;
-    store.Load();
+    EXPECT_TRUE(store.Load()) << "no settings were written";
     return store;
   }
   bool SavedGameExists() { return Platform::FileExists(Board::SAVE_FILE); }
