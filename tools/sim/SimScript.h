@@ -62,7 +62,13 @@ class SimScript {
   void Undo(const Args& args);
   void Save(const Args& args);
   void Dump(const Args& args);
+  // The high-score table (SimScores.cpp):
+  void PrintScores(const Args& args);
+  void SetScoreDay(const Args& args);
+  void PlayGameOver(const Args& args);
+  void ScoresArity(const Args& args, size_t count);
 
+  std::string mLine;  // the line being run, for commands that take the rest of it
   SimHost mHost;
   // The screen the board stands on as in play, so that clicks reach the tutorial's start button.
   Zestral::WidgetManager mWidgets{nullptr};
