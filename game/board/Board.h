@@ -20,6 +20,8 @@ namespace Saltmere {
 class Board : public Zestral::Widget {
  public:
   static constexpr const char* SAVE_FILE = "data//savegame.dat";
+  // Where the application places the board on the 640 x 480 screen.
+  static constexpr int SCREEN_X = 173, WIDTH = 467, HEIGHT = 480;
 
   Board(BoardHost* host, bool load);
   ~Board() override = default;
@@ -29,6 +31,17 @@ class Board : public Zestral::Widget {
   void MouseDown(int x, int y, int clickCount) override;
   void MouseMove(int x, int y) override;
   void MouseDrag(int x, int y) override { MouseMove(x, y); }
+  // The sea, its islands, ships and effects, then the texts (BoardDraw.cpp gives the layers).
+  void Draw(Zestral::Graphics* g) override;
+
+  // Drawing helpers that the tutorial and the bonus level share. The hover hint of one cell for
+  // a ship on (fromX, fromY): an arrow on a neighbour it can sail to (with targets, on
+  // difficulty 1 outside the tutorial, also the plain pirates' next steps), the broadside
+  // targets on its own cell, nothing elsewhere.
+  void DrawCellHint(int fromX, int fromY, int cellX, int cellY, bool withTargets,
+                    Zestral::Graphics* g);
+  // The effects of one layer, wakes or the others, in list order.
+  void DrawEffects(Zestral::Graphics* g, bool wakes);
 
   // Queries.
   bool CanSailTo(int x, int y) const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/board/BoardTypes.h"
+#include "game/board/GameResources.h"
 
 namespace Saltmere {
 
@@ -23,6 +24,8 @@ class BoardHost {
   // Null when there is no animation of that name; the pointer stays valid for the board's life.
   virtual const AnimDef* GetAnim(const std::string& name) = 0;
   virtual uint32_t CalendarTime() const = 0;  // seconds since 1970, stamped on the recording
+  // The application's images, fonts and move arrows, which the board draws with.
+  virtual GameResources& Resources() = 0;
 
   // Sounds by id; the second form pans (-800 left .. 800 right, see Board::SoundPan).
   virtual void PlaySample(int id) = 0;

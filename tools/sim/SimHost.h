@@ -6,6 +6,7 @@
 
 #include "game/board/BoardHost.h"
 #include "tools/sim/SimAnims.h"
+#include "tools/sim/SimResources.h"
 
 namespace Saltmere {
 
@@ -38,6 +39,7 @@ class SimHost : public BoardHost {
   bool IsKeyDown(int key) const override { return keysDown.count(key) != 0; }
   const AnimDef* GetAnim(const std::string& name) override;
   uint32_t CalendarTime() const override { return 0; }  // a fixed stamp keeps runs comparable
+  GameResources& Resources() override { return mResources; }
 
   void PlaySample(int id) override;
   void PlaySample(int id, int pan) override;
@@ -61,6 +63,7 @@ class SimHost : public BoardHost {
  private:
   Board* mBoard = nullptr;
   SimAnims mAnims;
+  SimResources mResources;
   std::vector<std::string> mEvents;
   bool mLevelCompleteShown = false;
   bool mGameOverShown = false;

@@ -5,8 +5,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
 #include "game/board/LevelEnd.h"
 #include "game/board/RecordingText.h"
+#include "platform/PngFile.h"
 #include "platform/Rand.h"
 
 namespace Saltmere {
@@ -88,10 +91,23 @@ void SimScript::NewBoard(bool load) {
   mHost.SetBoard(nullptr);
   mBoard.reset();
   mBoard = std::make_unique<Board>(&mHost, load);
+  mBoard->Resize(Board::SCREEN_X, 0, Board::WIDTH, Board::HEIGHT);  // where the game places it
   mHost.SetBoard(mBoard.get());
 }
 
 void SimScript::Click(int x, int y) { RequireBoard().MouseDown(x, y, 1); }
+
+void SimScript::Shot(const std::string& path) {
+  Board& b = RequireBoard();
+  Zestral::MemoryImage picture;
+  picture.Create(b.mWidth, b.mHeight);
+  Zestral::Graphics g(&picture);
+  b.Draw(&g);
+  std::vector<uint32_t> pixels(picture.GetBits(), picture.GetBits() + b.mWidth * b.mHeight);
+  for (uint32_t& p : pixels) p |= 0xFF000000u;  // the screen has no transparency
+  if (!Platform::WritePng(path, pixels, b.mWidth, b.mHeight))
+    throw Failure{4, "shot: cannot write " + path};
+}
 
 void SimScript::Execute(const Args& a) {
   if (!Setting(a) && !Scene(a) && !Play(a)) throw BadArgument{"unknown command \"" + a[0] + "\""};
@@ -206,6 +222,12 @@ bool SimScript::Play(const Args& a) {
   } else if (c == "click") {
     Arity(a, 2, 2);
     Click(Int(a[1], -100000, 100000, "x"), Int(a[2], -100000, 100000, "y"));
+  } else if (c == "mouse") {
+    Arity(a, 2, 2);
+    RequireBoard().MouseMove(Int(a[1], -100000, 100000, "x"), Int(a[2], -100000, 100000, "y"));
+  } else if (c == "shot") {
+    Arity(a, 1, 1);
+    Shot(a[1]);
   } else if (c == "press") {
     Arity(a, 1, 64);
     for (size_t i = 1; i < a.size(); ++i) mHost.keysDown.insert(Int(a[i], 0, 255, "key"));
@@ -290,7 +312,8 @@ void SimScript::Dump() {
     << ",\"undo_reason\":" << b.mUndoReason << ",\"undo_values\":" << b.mUndo.size()
     << ",\"bonus\":" << (b.mBonusLevel ? "true" : "false")
     << ",\"hint\":" << (b.mFirstMovesHint ? "true" : "false")
-    << ",\"tutorial_step\":" << b.mTutorialStep << ",\"events\":[";
+    << ",\"tutorial_step\":" << b.mTutorialStep << ",\"cursor\":" << mHost.cursorKind
+    << ",\"events\":[";
   std::vector<std::string> events = mHost.TakeEvents();
   for (size_t i = 0; i < events.size(); ++i) o << (i ? "," : "") << Quote(events[i]);
   o << "]}";

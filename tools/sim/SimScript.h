@@ -11,7 +11,7 @@ namespace Saltmere {
 
 // Runs a saltmere-sim script: one command per line, '#' starts a comment. Exit statuses:
 // 0 done, 2 an unknown command or bad argument (the message names the line), 3 `settle` ran
-// out of updates.
+// out of updates, 4 a picture could not be written.
 class SimScript {
  public:
   static constexpr int SETTLE_LIMIT = 100000;
@@ -35,6 +35,7 @@ class SimScript {
   void Settle();
   void Dump();
   void Click(int x, int y);
+  void Shot(const std::string& path);
 
   SimHost mHost;
   std::unique_ptr<Board> mBoard;

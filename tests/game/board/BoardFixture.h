@@ -18,6 +18,14 @@
 
 namespace Saltmere {
 
+// An application without art: every image and font is missing, so drawing draws nothing.
+class NoResources : public GameResources {
+ public:
+  Zestral::Image* GetImage(int) override { return nullptr; }
+  Zestral::Font* GetFont(int) override { return nullptr; }
+  Zestral::Image* GetArrowImage(int, int) override { return nullptr; }
+};
+
 // An application that records what the board asks of it, and handles level complete as the
 // game does. Effects: EXPLODE and SPLASH blocking (centred), wakes not.
 class TestHost : public BoardHost {
@@ -34,6 +42,7 @@ class TestHost : public BoardHost {
   bool levelComplete = false;
   bool gameOver = false;
   int gamesStarted = 0;
+  NoResources resources;
 
   bool Has(const std::string& e) const {
     return std::find(events.begin(), events.end(), e) != events.end();
@@ -50,6 +59,7 @@ class TestHost : public BoardHost {
   bool IsKeyDown(int k) const override { return keys.count(k) != 0; }
   const AnimDef* GetAnim(const std::string& name) override { return Saltmere::GetAnim(mAnims, name); }
   uint32_t CalendarTime() const override { return 0x01020304; }
+  GameResources& Resources() override { return resources; }
   void PlaySample(int id) override { events.push_back("sound " + std::to_string(id)); }
   void PlaySample(int id, int pan) override {
     events.push_back("sound " + std::to_string(id) + " " + std::to_string(pan));
