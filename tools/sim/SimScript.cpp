@@ -5,11 +5,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "framework/graphics/Graphics.h"
-#include "framework/graphics/MemoryImage.h"
 #include "game/board/LevelEnd.h"
 #include "game/board/RecordingText.h"
-#include "platform/PngFile.h"
 #include "platform/Rand.h"
 
 namespace Saltmere {
@@ -99,14 +96,8 @@ void SimScript::Click(int x, int y) { RequireBoard().MouseDown(x, y, 1); }
 
 void SimScript::Shot(const std::string& path) {
   Board& b = RequireBoard();
-  Zestral::MemoryImage picture;
-  picture.Create(b.mWidth, b.mHeight);
-  Zestral::Graphics g(&picture);
-  b.Draw(&g);
-  std::vector<uint32_t> pixels(picture.GetBits(), picture.GetBits() + b.mWidth * b.mHeight);
-  for (uint32_t& p : pixels) p |= 0xFF000000u;  // the screen has no transparency
-  if (!Platform::WritePng(path, pixels, b.mWidth, b.mHeight))
-    throw Failure{4, "shot: cannot write " + path};
+  if (!mScreen) mScreen = std::make_unique<SimScreen>();
+  if (!WriteShot(*mScreen, b, path)) throw Failure{4, "shot: cannot write " + path};
 }
 
 void SimScript::Execute(const Args& a) {
