@@ -162,6 +162,8 @@ class Board : public Zestral::Widget {
   EnemyShip* FindEnemyById(int id);
   EnemyShip MakeEnemy(int kind, int x, int y, int heading);
   void ClearHoverTimers();
+  // The cursor of the level being played: the shovel on the bonus level, else the pointer.
+  void ShowLevelCursor();
   void TellLevelComplete();
   void GameLost();
 

@@ -1,5 +1,8 @@
 // Mouse input: a click on a neighbour sails there, a click on the own ship fires.
+#include "framework/app/CursorKind.h"
 #include "game/board/Board.h"
+#include "game/board/CellAt.h"
+#include "game/board/GameIds.h"
 
 namespace Saltmere {
 
@@ -51,7 +54,8 @@ void Board::MouseDown(int x, int y, int /*clickCount: every button acts alike*/)
   }
   if (mBonusLevel || !PlayerMayAct()) return;
 
-  const int column = x / CELL_PIXELS, row = (y - BOARD_TOP) / CELL_PIXELS;
+  const CellAt cell(x, y);
+  const int column = cell.x, row = cell.y;
   Step move{AxisStep(column, mPlayerX, row, mPlayerY), AxisStep(row, mPlayerY, column, mPlayerX)};
   const bool own = column == mPlayerX && row == mPlayerY;
   if (tutorial) {
@@ -84,17 +88,21 @@ void Board::MouseMove(int x, int y) {
   mMouseY = y;
   if (mHost->TutorialMode()) {
     if (TutorialWaitsForNext(mTutorialStep)) {
-      mHost->SetCursorKind(InNextArea(x, y, 84) ? 1 : 0);
+      mHost->SetCursorKind(InNextArea(x, y, 84) ? Zestral::CURSOR_HAND : Zestral::CURSOR_POINTER);
       return;
     }
   } else {
-    const int column = x / CELL_PIXELS, row = (y - BOARD_TOP) / CELL_PIXELS;
-    if (OnBoard(column, row) && mHoverTimers[CellIndex(column, row)] == 0) {
+    const CellAt cell(x, y);
+    if (OnBoard(cell.x, cell.y) && mHoverTimers[CellIndex(cell.x, cell.y)] == 0) {
       ClearHoverTimers();
-      mHoverTimers[CellIndex(column, row)] = 1;
+      mHoverTimers[CellIndex(cell.x, cell.y)] = 1;
     }
   }
-  mHost->SetCursorKind(mBonusLevel ? 4 : 0);
+  ShowLevelCursor();
+}
+
+void Board::ShowLevelCursor() {
+  mHost->SetCursorKind(mBonusLevel ? CURSOR_SHOVEL : Zestral::CURSOR_POINTER);
 }
 
 }  // namespace Saltmere

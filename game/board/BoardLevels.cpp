@@ -60,6 +60,7 @@ void Board::StartNextLevel() {
 
   if (mHost->TutorialMode()) {
     mBonusLevel = false;
+    ShowLevelCursor();
     mHost->PlayMusicCue(20, true);
     LayOutTutorial();
     return;
@@ -69,6 +70,7 @@ void Board::StartNextLevel() {
     return;
   }
   mBonusLevel = false;
+  ShowLevelCursor();
   mHost->PlayMusicCue((mLevel - 1) % 11, true);
   LayOutLevel();
   ClearUndo(0);
@@ -93,6 +95,7 @@ void Board::StartNextLevel() {
 void Board::EnterBonusLevel() {
   mHost->PlayMusicCue(31 + (mLevel / 10) % 4, true);
   mBonusLevel = true;
+  ShowLevelCursor();  // the shovel at once, not only when the mouse next moves
   mWhirlpools.clear();
   mEffects.clear();
   mCannonballs.clear();
