@@ -14,6 +14,14 @@ std::vector<std::string> SimHost::TakeEvents() {
   return out;
 }
 
+SimScreen& SimHost::Screen() {
+  if (!mScreen) {
+    mScreen = std::make_unique<SimScreen>();
+    mResources.UseDisplay(mScreen->Display());
+  }
+  return *mScreen;
+}
+
 const AnimDef* SimHost::GetAnim(const std::string& name) { return mAnims.Find(name); }
 
 void SimHost::PlaySample(int id) { Log("sound " + std::to_string(id)); }

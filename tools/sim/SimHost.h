@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "game/board/BoardHost.h"
 #include "tools/sim/SimAnims.h"
 #include "tools/sim/SimResources.h"
+#include "tools/sim/SimScreen.h"
 
 namespace Saltmere {
 
@@ -40,6 +42,8 @@ class SimHost : public BoardHost {
   const AnimDef* GetAnim(const std::string& name) override;
   uint32_t CalendarTime() const override { return 0; }  // a fixed stamp keeps runs comparable
   GameResources& Resources() override { return mResources; }
+  // The game's screen, made on first use; the images read after that are made for it.
+  SimScreen& Screen();
 
   void PlaySample(int id) override;
   void PlaySample(int id, int pan) override;
@@ -63,6 +67,7 @@ class SimHost : public BoardHost {
  private:
   Board* mBoard = nullptr;
   SimAnims mAnims;
+  std::unique_ptr<SimScreen> mScreen;  // before the resources: their images go first
   SimResources mResources;
   std::vector<std::string> mEvents;
   bool mLevelCompleteShown = false;

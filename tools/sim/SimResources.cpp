@@ -1,5 +1,6 @@
 #include "tools/sim/SimResources.h"
 
+#include "framework/graphics/DDImage.h"
 #include "framework/imagelib/ImageLoader.h"
 
 namespace Saltmere {
@@ -13,8 +14,10 @@ Zestral::MemoryImage* SimResources::Table(int imageId) {
     mTried[imageId] = true;
     const std::string name = std::string("images\\") + ImageName(imageId);
     if (auto loaded = Zestral::LoadImageFile(name)) {
-      mImages[imageId] = std::make_unique<Zestral::MemoryImage>();
-      mImages[imageId]->SetBits(loaded->mBits.get(), loaded->mWidth, loaded->mHeight);
+      auto image = std::make_unique<Zestral::DDImage>(mDisplay);
+      image->SetBits(loaded->mBits.get(), loaded->mWidth, loaded->mHeight);
+      if (mDisplay) image->BuildSurface();
+      mImages[imageId] = std::move(image);
     } else {
       ShowFatalMessage("Failed to load " + name);
     }

@@ -11,6 +11,10 @@
 #include "game/board/GameResources.h"
 #include "game/board/MoveArrows.h"
 
+namespace Zestral {
+class DDInterface;
+}
+
 namespace Saltmere {
 
 // The game's own images, fonts and move arrows from its data folder, as the application's
@@ -20,6 +24,10 @@ class SimResources : public GameResources, public Zestral::FontHost {
  public:
   SimResources();
   ~SimResources() override;
+
+  // From now on images are made as the application makes them: display images whose opaque or
+  // keyed pictures get a display surface. The display must outlive this object's images.
+  void UseDisplay(Zestral::DDInterface* display) { mDisplay = display; }
 
   Zestral::Image* GetImage(int imageId) override;
   Zestral::Font* GetFont(int fontId) override;
@@ -34,6 +42,7 @@ class SimResources : public GameResources, public Zestral::FontHost {
   std::array<std::unique_ptr<Zestral::MemoryImage>, IMAGE_COUNT> mImages;
   std::array<bool, IMAGE_COUNT> mTried{};
   std::array<std::unique_ptr<Zestral::ImageFont>, FONT_COUNT> mFonts;
+  Zestral::DDInterface* mDisplay = nullptr;
   MoveArrows mArrows;
   bool mArrowsMade = false;
   std::vector<std::string> mMessages;

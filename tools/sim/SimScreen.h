@@ -21,6 +21,7 @@ class SimScreen {
   ~SimScreen();
 
   bool Ready() const { return mReady; }
+  Zestral::DDInterface* Display() const { return mReady ? mDisplay.get() : nullptr; }
   // Draws the widget as the widget manager does: translated to its place, clipped to it.
   void Draw(Zestral::Widget& widget);
   // Shows the screen image on the (headless) display. False when presenting failed.

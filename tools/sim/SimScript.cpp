@@ -96,8 +96,7 @@ void SimScript::Click(int x, int y) { RequireBoard().MouseDown(x, y, 1); }
 
 void SimScript::Shot(const std::string& path) {
   Board& b = RequireBoard();
-  if (!mScreen) mScreen = std::make_unique<SimScreen>();
-  if (!WriteShot(*mScreen, b, path)) throw Failure{4, "shot: cannot write " + path};
+  if (!WriteShot(mHost.Screen(), b, path)) throw Failure{4, "shot: cannot write " + path};
 }
 
 void SimScript::Execute(const Args& a) {

@@ -6,7 +6,6 @@
 
 #include "game/board/Board.h"
 #include "tools/sim/SimHost.h"
-#include "tools/sim/SimScreen.h"
 
 namespace Saltmere {
 
@@ -40,7 +39,6 @@ class SimScript {
 
   SimHost mHost;
   std::unique_ptr<Board> mBoard;
-  std::unique_ptr<SimScreen> mScreen;  // made by the first shot
   std::ostream& mOut;
   std::ostream& mErr;
 };
