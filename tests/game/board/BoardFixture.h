@@ -42,7 +42,8 @@ class TestHost : public BoardHost {
   bool levelComplete = false;
   bool gameOver = false;
   int gamesStarted = 0;
-  NoResources resources;
+  NoResources noArt;
+  GameResources* art = &noArt;  // what the board draws with
 
   bool Has(const std::string& e) const {
     return std::find(events.begin(), events.end(), e) != events.end();
@@ -59,7 +60,7 @@ class TestHost : public BoardHost {
   bool IsKeyDown(int k) const override { return keys.count(k) != 0; }
   const AnimDef* GetAnim(const std::string& name) override { return Saltmere::GetAnim(mAnims, name); }
   uint32_t CalendarTime() const override { return 0x01020304; }
-  GameResources& Resources() override { return resources; }
+  GameResources& Resources() override { return *art; }
   void PlaySample(int id) override { events.push_back("sound " + std::to_string(id)); }
   void PlaySample(int id, int pan) override {
     events.push_back("sound " + std::to_string(id) + " " + std::to_string(pan));
