@@ -91,8 +91,9 @@ void BoardPainter::GameOverPicture() {
   if (mBoard.mState != GAME_OVER) return;
   Zestral::Image* picture = Image(IMAGE_GAMEOVER);
   if (!picture) return;
-  mG.DrawImage(picture, (mBoard.mWidth - picture->GetWidth()) / 2 - 132,
-               (mBoard.mHeight - picture->GetHeight()) / 2 - 75);
+  // Under the pirate head; never further left than the board's edge, where it would be cut.
+  const int x = std::max(0, (mBoard.mWidth - picture->GetWidth()) / 2 - 132);
+  mG.DrawImage(picture, x, (mBoard.mHeight - picture->GetHeight()) / 2 - 75);
 }
 
 }  // namespace Saltmere
