@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/TimesReporter.h"
 #include "game/board/Board.h"
 #include "platform/Rand.h"
 #include "tools/sim/SimHost.h"
@@ -100,15 +101,9 @@ BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PixmanOverFullScreen)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's processor time per iteration, then prints the costs in pixman blits.
-class BlitReporter : public benchmark::ConsoleReporter {
+// Prints each cost in pixman blits after the usual output.
+class BlitReporter : public TimesReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
     const auto blit = times.find("BM_PixmanOverFullScreen");
@@ -117,7 +112,6 @@ class BlitReporter : public benchmark::ConsoleReporter {
     for (const char* name : {"BM_BoardDraw", "BM_Present", "BM_BoardFrame"})
       if (times.count(name)) std::printf("%-16s %8.2f\n", name + 3, times[name] / blit->second);
   }
-  std::map<std::string, double> times;
 };
 
 }  // namespace
