@@ -39,6 +39,8 @@ class BoardHost {
   virtual void ShowBonusIntro() = 0;
   virtual void ShowPirateMap() = 0;
   virtual void SetCursorKind(int kind) = 0;  // 0 pointer, 1 hand, 4 shovel
+  // The mouse moved over the board, at this screen position: the side panel's eyes follow it.
+  virtual void PointerMovedOverBoard(int /*screenX*/, int /*screenY*/) {}
   virtual void GameStarted() = 0;  // count of games started + 1; the welcome greeting is cleared
   virtual void ScoreChanged(int score) = 0;  // a continued game sets the score display
 

@@ -86,6 +86,7 @@ void Board::TryMove(int dx, int dy, bool fire) {
 void Board::MouseMove(int x, int y) {
   mMouseX = x;
   mMouseY = y;
+  mHost->PointerMovedOverBoard(mX + x, mY + y);
   if (mHost->TutorialMode()) {
     if (TutorialWaitsForNext(mTutorialStep)) {
       mHost->SetCursorKind(InNextArea(x, y, 84) ? Zestral::CURSOR_HAND : Zestral::CURSOR_POINTER);

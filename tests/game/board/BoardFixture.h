@@ -81,6 +81,8 @@ class TestHost : public BoardHost {
   void ShowBonusIntro() override { events.push_back("bonus_intro"); }
   void ShowPirateMap() override { events.push_back("pirate_map"); }
   void SetCursorKind(int kind) override { events.push_back("cursor " + std::to_string(kind)); }
+  void PointerMovedOverBoard(int x, int y) override { pointer = {x, y}; }
+  std::pair<int, int> pointer{-1, -1};
   void GameStarted() override { ++gamesStarted; }
   void ScoreChanged(int) override {}
   void ShowPirateHead() override {}
