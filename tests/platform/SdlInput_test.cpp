@@ -1,9 +1,12 @@
-// A controller plugged into the real SDL backend while it runs (SDL's virtual controller on the
-// dummy video driver): it plays at once through key events, and unplugging it lets go of what
-// it held.
+// The real SDL backend on the dummy video driver: the keypad's keys as Num Lock makes them, and a
+// controller plugged in while it runs (SDL's virtual controller), which plays at once through
+// key events and lets go of what it held when it is unplugged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "platform/VirtualKeys.h"
 #include "platform/sdl/SdlBackend.h"
@@ -29,14 +32,41 @@ std::vector<Key> KeyEvents(SdlBackend& backend) {
   return out;
 }
 
-TEST(SdlGamepad, PluggedInDuringPlayItPlaysAtOnce) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  // The dummy driver's window never has the focus, which a controller's events otherwise need.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+class SdlInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    // The dummy driver's window never has the focus, which a controller's events otherwise need.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    window = backend.CreateWindow({"input", 640, 480, false});
+    ASSERT_TRUE(window) << SDL_GetError();
+    KeyEvents(backend);
+  }
+  void PushKey(Uint32 type, SDL_Scancode scancode, Uint16 mod) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym = {scancode, SDL_GetKeyFromScancode(scancode), mod, 0};
+    SDL_PushEvent(&e);
+  }
   SdlBackend backend;
-  auto window = backend.CreateWindow({"gamepad", 640, 480, false});
-  ASSERT_TRUE(window) << SDL_GetError();
-  KeyEvents(backend);
+  std::unique_ptr<Window> window;
+};
+
+// Keypad 7 goes down as Numpad7 with Num Lock on; Num Lock is switched off while it is held, yet
+// it comes up as Numpad7, so the board never sees a key held for ever. Then it is Home.
+TEST_F(SdlInput, KeypadKeyComesUpAsItWentDown) {
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_KP_7, KMOD_NUM);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_KP_7, KMOD_NONE);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_KP_7, KMOD_NONE);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_KP_7, KMOD_NONE);
+  const std::vector<Key> expected = {{EventType::KEY_DOWN, VK_NUMPAD0 + 7},
+                                     {EventType::KEY_UP, VK_NUMPAD0 + 7},
+                                     {EventType::KEY_DOWN, VK_HOME},
+                                     {EventType::KEY_UP, VK_HOME}};
+  EXPECT_EQ(KeyEvents(backend), expected);
+}
+
+TEST_F(SdlInput, ControllerPluggedInDuringPlayPlaysAtOnce) {
 
   const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                SDL_CONTROLLER_BUTTON_MAX, 0);
