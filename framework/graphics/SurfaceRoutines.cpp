@@ -177,6 +177,14 @@ uint32_t DecodePixel(const NativeFormat& f, uint32_t native) {
 void ByteChannelNormalRows(const View& view, int x, int y, const PixelSource& src, const Rect& r,
                            const Color& color) {
   const NativeFormat& f = *view.format;
+  const int s0 = f.shift[0], s1 = f.shift[1], s2 = f.shift[2];
+  // The format's tables reduce to these shifts for 8-bit channels.
+  auto decode = [=](uint32_t n) {
+    return 0xFF000000u | ((n >> s0) & 0xFF) | (((n >> s1) & 0xFF) << 8) | (((n >> s2) & 0xFF) << 16);
+  };
+  auto encode = [=](uint32_t p) {
+    return ((p & 0xFF) << s0) | (((p >> 8) & 0xFF) << s1) | (((p >> 16) & 0xFF) << s2);
+  };
   const PixelRows::KernelSet& rows = PixelRows::Active();
   const bool tinted = !(color == Color::White);
   const PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
@@ -189,15 +197,15 @@ void ByteChannelNormalRows(const View& view, int x, int y, const PixelSource& sr
       const uint32_t a = s[i] >> 24;
       const int n = tinted ? r.mWidth : std::max(1, std::min<int>(src.runs[base + i], r.mWidth - i));
       if (!tinted && a == 255) {
-        for (int k = i; k < i + n; ++k) d[k] = f.ColorToNative(s[k]);
+        for (int k = i; k < i + n; ++k) d[k] = encode(s[k]);
       } else if (tinted || a != 0) {
-        for (int k = i; k < i + n; ++k) blended[k] = below[k] = DecodePixel(f, d[k]);
+        for (int k = i; k < i + n; ++k) blended[k] = below[k] = decode(d[k]);
         if (tinted)
           rows.blendTintedRow(blended.data() + i, s + i, n, tint);
         else
           rows.blendOpaqueRuns(blended.data() + i, s + i, src.runs + base + i, n);
         for (int k = i; k < i + n; ++k)
-          if (blended[k] != below[k]) d[k] = f.ColorToNative(blended[k]);
+          if (blended[k] != below[k]) d[k] = encode(blended[k]);
       }
       i += n;
     }
