@@ -1,5 +1,5 @@
 // Mouse input: a click on a neighbour sails there, a click on the own ship fires.
-#include "framework/app/CursorKind.h"
+#include "framework/widgets/CursorKind.h"
 #include "game/board/Board.h"
 #include "game/board/CellAt.h"
 #include "game/board/GameIds.h"
@@ -12,6 +12,8 @@ bool TutorialWaitsForNext(int step) {
   return step == 0 || step == 3 || step == 11 || step == 12 || step == 13;
 }
 
+// The tutorial's NEXT button. A click counts from y 80 but the hand cursor shows only from 84:
+// the game has always had the two tops apart.
 bool InNextArea(int x, int y, int top) { return x >= 340 && x <= 450 && y >= top && y <= 123; }
 
 // The one action a tutorial step accepts: a move, or a shot (fire true).

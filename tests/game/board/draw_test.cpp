@@ -81,7 +81,8 @@ class DrawTest : public BoardTest {
 // The tint of the scene: the level's fade-in over 80 updates, the lost game's fade-out over 255.
 TEST_F(DrawTest, SceneFadesInAndOut) {
   const struct {
-    int state, sinceLevelStart, sinceGameOver;
+    BoardState state;
+    int sinceLevelStart, sinceGameOver;
     int alpha;  // -1: drawn without a tint
   } cases[] = {
       {IDLE, 0, 0, 0},        {IDLE, 40, 0, 127},     {IDLE, 79, 0, 251},
@@ -105,7 +106,7 @@ TEST_F(DrawTest, GhostShipKeepsTheFadeForWhatFollows) {
   board->mLevelStartStamp = board->mUpdateCount - 40;  // alpha 127
   Enemy(FLYING_DUTCHMAN, 2, 2);
   Enemy(CRIMSON_PIRATE, 3, 3);
-  board->mCannonballs.push_back(Cannonball{0, 5, 5, 1, 0, 2, 10, 5});
+  board->mCannonballs.push_back(Cannonball{GUNNER_PLAYER, 5, 5, 1, 0, 2, 10, 5});
   const std::vector<Blit> blits = Draw();
   std::vector<Blit> ghost, after;
   for (const Blit& b : blits) {
@@ -125,7 +126,7 @@ TEST_F(DrawTest, GhostShipKeepsTheFadeForWhatFollows) {
 // Every enemy kind from its own sheet, in list order; a 50 x 50 cell by heading and bob.
 TEST_F(DrawTest, EachKindFromItsSheet) {
   const int sheets[] = {IMAGE_PIRATE, IMAGE_REDPIRATE, IMAGE_MONSTER, IMAGE_BLUEPIRATE};
-  for (int kind : {PIRATE, CRIMSON_PIRATE, SEA_MONSTER, BUCCANEER}) {
+  for (ShipKind kind : {PIRATE, CRIMSON_PIRATE, SEA_MONSTER, BUCCANEER}) {
     board->mEnemies.clear();
     EnemyShip& e = Enemy(kind, 2, 3, 6);
     e.bobPhase = 30;  // row 2
@@ -140,8 +141,8 @@ TEST_F(DrawTest, EachKindFromItsSheet) {
 // An effect whose definition has no frames has nothing to show: it is never drawn.
 TEST_F(DrawTest, EffectWithoutFramesIsNotDrawn) {
   NamedImage sheet(-1);
-  host.mAnims["EMPTY"] = AnimDef{&sheet, {}, 0, 0, true};
-  host.mAnims["SPLASH"] = AnimDef{&sheet, {AnimFrame{0, 0, 40, 40, 3}}, 0, 0, false};
+  host.DefineAnim("EMPTY", AnimDef{&sheet, {}, 0, 0, true});
+  host.DefineAnim("SPLASH", AnimDef{&sheet, {AnimFrame{0, 0, 40, 40, 3}}, 0, 0, false});
   board->AddEffect("EMPTY", 100, 100, false);
   board->AddEffect("SPLASH", 100, 100, false);
   int sheetBlits = 0;

@@ -31,9 +31,9 @@ TEST(KeyTable, EachKeyAndEachPair) {
       {{VKEY_GAMEPAD_B}, {0, 0}, false}, {{VKEY_GAMEPAD_MENU}, {0, 0}, false},
       {{}, {0, 0}, false},
   };
-  TestHost host;
+  SimHost host;
   for (const auto& c : cases) {
-    host.keys = c.keys;
+    host.keysDown = c.keys;
     EXPECT_EQ(KeyStep(host), c.step) << *c.keys.begin();
     EXPECT_EQ(FireKeyDown(host), c.fire) << *c.keys.begin();
   }
@@ -52,7 +52,7 @@ TEST_F(HeldKeyTest, AHeldKeyRepeatsEachTurn) {
   EmptyScene();
   Enemy(PIRATE, 0, 9);
   board->mPlayerX = board->mPlayerNextX = 2;
-  host.keys = {VKEY_RIGHT};
+  host.keysDown = {VKEY_RIGHT};
   for (int i = 0; i < 2000 && board->mPlayerX < 5; ++i) board->Update();
   EXPECT_EQ(board->mPlayerX, 5);
 }

@@ -96,8 +96,9 @@ class BoardShots : public ::testing::TestWithParam<std::string> {
     const std::string stem = fs::path(name).stem().string();
     fs::copy_file(mScratch / name, diffs / (stem + ".actual.png"),
                   fs::copy_options::overwrite_existing);
-    Platform::WritePng((diffs / (stem + ".diff.png")).string(),
-                       DifferencePicture(expected, actual), actual.width, actual.height);
+    EXPECT_TRUE(Platform::WritePng((diffs / (stem + ".diff.png")).string(),
+                                   DifferencePicture(expected, actual), actual.width,
+                                   actual.height));
     ADD_FAILURE() << name << ": " << differing << " pixels differ; see "
                   << (diffs / (stem + ".diff.png")).string();
   }
