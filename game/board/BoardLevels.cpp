@@ -105,7 +105,6 @@ void Board::StartNextLevel() {
 void Board::EnterBonusLevel() {
   mHost->PlayMusicCue(MUSIC_BONUS_FIRST + (mLevel / 10) % 4, true);
   mBonusLevel = true;
-  ShowLevelCursor();  // the shovel at once, not only when the mouse next moves
   mWhirlpools.clear();
   mEffects.clear();
   mCannonballs.clear();
@@ -115,6 +114,7 @@ void Board::EnterBonusLevel() {
   mTreasureState = 0;
   mTreasurePlaced = false;
   mHost->ShowBonusIntro();
+  ShowLevelCursor();  // the shovel at once, not only when the mouse next moves
 }
 
 void Board::StartPlayerOn(int x, int y) {
