@@ -16,7 +16,10 @@ constexpr int SCREEN_HEIGHT = 480;
 }  // namespace
 
 SimScreen::SimScreen() {
-  Platform::Backend& backend = Platform::SelectBackend(Platform::BackendKind::HEADLESS);
+  // One headless backend for the process: another screen may still have its window on it.
+  Platform::Backend& backend = Platform::GetBackend().IsHeadless()
+                                   ? Platform::GetBackend()
+                                   : Platform::SelectBackend(Platform::BackendKind::HEADLESS);
   mWindow = backend.CreateWindow({"saltmere-sim", SCREEN_WIDTH, SCREEN_HEIGHT, false});
   if (!mWindow) return;
   mDisplay = std::make_unique<Zestral::DDInterface>(SCREEN_WIDTH, SCREEN_HEIGHT);
