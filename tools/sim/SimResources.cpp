@@ -37,9 +37,10 @@ Zestral::Font* SimResources::GetFont(int fontId) {
 Zestral::Image* SimResources::GetArrowImage(int dx, int dy) {
   if (!mArrowsMade) {
     mArrowsMade = true;
-    mArrows.Make(Table(IMAGE_ARROWVERT), Table(IMAGE_ARROWDIAG));
+    mArrows = MakeArrowImages(Table(IMAGE_ARROWVERT), Table(IMAGE_ARROWDIAG));
   }
-  return mArrows.Get(dx, dy);
+  const int index = ArrowIndex(dx, dy);
+  return index < 0 ? nullptr : mArrows[index].get();
 }
 
 }  // namespace Saltmere

@@ -9,7 +9,7 @@
 #include "framework/graphics/MemoryImage.h"
 #include "game/board/GameIds.h"
 #include "game/board/GameResources.h"
-#include "game/board/MoveArrows.h"
+#include "game/board/ArrowImages.h"
 
 namespace Zestral {
 class DDInterface;
@@ -43,7 +43,7 @@ class SimResources : public GameResources, public Zestral::FontHost {
   std::array<bool, IMAGE_COUNT> mTried{};
   std::array<std::unique_ptr<Zestral::ImageFont>, FONT_COUNT> mFonts;
   Zestral::DDInterface* mDisplay = nullptr;
-  MoveArrows mArrows;
+  ArrowImages mArrows;
   bool mArrowsMade = false;
   std::vector<std::string> mMessages;
 };

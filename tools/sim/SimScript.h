@@ -61,7 +61,13 @@ class SimScript {
   void Save(const Args& args);
   void Dump(const Args& args);
   void Shot(const Args& args);
+  // The high-score table (SimScores.cpp):
+  void PrintScores(const Args& args);
+  void SetScoreDay(const Args& args);
+  void PlayGameOver(const Args& args);
+  void ScoresArity(const Args& args, size_t count);
 
+  std::string mLine;  // the line being run, for commands that take the rest of it
   SimHost mHost;
   std::unique_ptr<Board> mBoard;
   std::ostream& mOut;
