@@ -108,6 +108,9 @@ TEST_F(GameWindow, AGameIsPlayedWithKeysAndClicks) {
     EXPECT_TRUE(run.Wait(120000, &status)) << (window ? "window" : "headless");
     EXPECT_EQ(status, 0) << (window ? "window" : "headless");
     fs::rename(dir + "/shot.png", dir + "/" + picture);
+    // The game left is saved at the end: the next run starts afresh, not with a continue question.
+    fs::remove_all(dir + "/data");
+    fs::remove_all(dir + "/config");
   };
   replay(false, "headless.png");
   replay(true, "window.png");
