@@ -67,6 +67,9 @@ class GameApp : public Zestral::ZestralApp,
   void Shutdown() override;
   void RunFrame() override;
   void UpdateFrame() override;
+  // A controller's B and Start press the undo and options buttons (MenuButtonOfKey) while those
+  // are shown and nothing blocks the keyboard, once per press.
+  void PressMenuButtonsByKey();
   void UpdateCursor() override;
   void LoadResources() override;
   void LoadSettings() override;
@@ -119,6 +122,7 @@ class GameApp : public Zestral::ZestralApp,
   bool IsKeyDown(int virtualKey) const override;
   const AnimDef* GetAnim(const std::string& name) override;
   uint32_t CalendarTime() const override;
+  GameResources& Resources() override { return *this; }
   void ShowPirateMap() override;
   void SetCursorKind(int kind) override { SetCursor(kind); }
   void GameStarted() override;
@@ -180,6 +184,7 @@ class GameApp : public Zestral::ZestralApp,
   std::unique_ptr<SidePanel> mSidePanel;
   std::unique_ptr<PirateHead> mPirateHead;
   std::map<int, std::unique_ptr<MenuButton>> mMenuButtons;
+  std::map<int, bool> mMenuKeysHeld;  // by controller key, as at the last update
 
  protected:
   void ProcessMessage(const Platform::Event& event) override;

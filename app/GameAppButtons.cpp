@@ -3,6 +3,8 @@
 
 #include "app/GameApp.h"
 #include "game/board/Board.h"
+#include "game/board/Keys.h"
+#include "game/screens/MenuButton.h"
 
 namespace Saltmere {
 
@@ -35,6 +37,18 @@ const std::map<int, GameApp::ButtonHandler>& GameApp::ButtonHandlers() {
 }
 
 void GameApp::ButtonPressed(int) { PlaySample(SOUND_CLICK); }
+
+void GameApp::PressMenuButtonsByKey() {
+  for (int key : {VKEY_GAMEPAD_B, VKEY_GAMEPAD_MENU}) {
+    const bool down = IsKeyDown(key);
+    const bool pressed = down && !mMenuKeysHeld[key];
+    mMenuKeysHeld[key] = down;
+    auto button = mMenuButtons.find(MenuButtonOfKey(key));
+    if (!pressed || button == mMenuButtons.end() || !button->second) continue;
+    if (button->second->mVisible && !button->second->mDisabled && !KeyboardBlocked())
+      ButtonClicked(button->first);
+  }
+}
 
 void GameApp::ButtonClicked(int id) {
   // An answer to a dialog that has gone (a second click or Enter in the same frame) does nothing.

@@ -89,7 +89,6 @@ void GameApp::PlaceOnBoard(Zestral::Widget* screen, bool front) {
 
 void GameApp::StartBoard(bool load) {
   mBoard = MakeBoard(this, load).release();
-  SetBoardResources(*mBoard, this);
   PlaceOnBoard(mBoard, true);
   if (load) {
     mBoard->mGameStartTick = Platform::TickCount();

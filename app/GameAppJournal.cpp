@@ -56,6 +56,7 @@ void GameApp::UpdateFrame() {
     HoldForLoading();
   }
   ZestralApp::UpdateFrame();
+  PressMenuButtonsByKey();
   ++mUpdateNumber;
 }
 

@@ -1,6 +1,6 @@
 // The game's tables and their loading: the 88 images on the main thread at start, the sounds,
 // move arrows and animations on the loading thread.
-#include "app/ArrowImages.h"
+#include "game/board/ArrowImages.h"
 #include "app/GameApp.h"
 #include "framework/font/ImageFont.h"
 #include "framework/graphics/DDImage.h"

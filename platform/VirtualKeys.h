@@ -46,6 +46,10 @@ enum VirtualKey : int {
   VK_OEM_PERIOD = 190,  // .>
   VK_OEM_2 = 191,       // /?
   VK_OEM_3 = 192,       // `~
+  // Game controller buttons that are not played through the keyboard's keys (numbered as the
+  // system the framework was written for numbers them).
+  VK_GAMEPAD_B = 196,
+  VK_GAMEPAD_MENU = 207,  // Start
   VK_OEM_4 = 219,       // [{
   VK_OEM_5 = 220,       // backslash |
   VK_OEM_6 = 221,       // ]}

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/TimesReporter.h"
 #include "framework/graphics/MemoryImage.h"
 
 using namespace Zestral;
@@ -270,16 +271,9 @@ void Register() {
   }
 }
 
-// Keeps each run's processor time per iteration (steadier than wall time on a busy machine),
-// then prints the ratios after the usual output.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints the ratios after the usual output.
+class RatioReporter : public TimesReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\n%-24s %-28s %10s\n", "ours", "against", "ours/them");
@@ -287,7 +281,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (times.count(p.ours) && times.count(p.theirs))
         std::printf("%-24s %-28s %10.2f\n", p.ours.c_str(), p.theirs.c_str(), times[p.ours] / times[p.theirs]);
   }
-  std::map<std::string, double> times;
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ bool NativeFormat::Set(const Platform::PixelFormat& format) {
     if (!Contiguous(m) || std::popcount(m) > 8 || m > 0xFFFFFF) return false;
   }
   bitsPerPixel = format.bitsPerPixel;
+  byteChannels = std::popcount(masks[0]) == 8 && std::popcount(masks[1]) == 8 &&
+                 std::popcount(masks[2]) == 8;
   for (int c = 0; c < 3; ++c) {
     const uint32_t m = masks[c];
     mask[c] = m;

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "framework/graphics/PixelMath.h"
+#include "framework/graphics/PixelRows.h"
 
 namespace Zestral::SurfaceRoutines {
 
@@ -168,9 +170,55 @@ uint32_t DecodePixel(const NativeFormat& f, uint32_t native) {
   return 0xFF000000u | f.Decode(native, 0) | (f.Decode(native, 1) << 8) | (f.Decode(native, 2) << 16);
 }
 
+// 32-bit pixels of 8-bit channels, a source in true colour: the pixels below are decoded into
+// framework pixels and blended by the memory image's row loops, which give the same values as
+// the formulas below a pixel at a time, several pixels at once. Without a tint only the runs of
+// partial pixels go that way; opaque runs are converted and transparent ones skipped.
+void ByteChannelNormalRows(const View& view, int x, int y, const PixelSource& src, const Rect& r,
+                           const Color& color) {
+  const NativeFormat& f = *view.format;
+  const int s0 = f.shift[0], s1 = f.shift[1], s2 = f.shift[2];
+  // The format's tables reduce to these shifts for 8-bit channels.
+  auto decode = [=](uint32_t n) {
+    return 0xFF000000u | ((n >> s0) & 0xFF) | (((n >> s1) & 0xFF) << 8) | (((n >> s2) & 0xFF) << 16);
+  };
+  auto encode = [=](uint32_t p) {
+    return ((p & 0xFF) << s0) | (((p >> 8) & 0xFF) << s1) | (((p >> 16) & 0xFF) << s2);
+  };
+  const PixelRows::KernelSet& rows = PixelRows::Active();
+  const bool tinted = !(color == Color::White);
+  const PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
+  std::vector<uint32_t> below(static_cast<size_t>(r.mWidth)), blended(below.size());
+  for (int row = 0; row < r.mHeight; ++row) {
+    uint32_t* d = Row<uint32_t>(view, y + row) + x;
+    const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
+    const uint32_t* s = src.bits + base;
+    for (int i = 0; i < r.mWidth;) {
+      const uint32_t a = s[i] >> 24;
+      const int n = tinted ? r.mWidth : std::max(1, std::min<int>(src.runs[base + i], r.mWidth - i));
+      if (!tinted && a == 255) {
+        for (int k = i; k < i + n; ++k) d[k] = encode(s[k]);
+      } else if (tinted || a != 0) {
+        for (int k = i; k < i + n; ++k) blended[k] = below[k] = decode(d[k]);
+        if (tinted)
+          rows.blendTintedRow(blended.data() + i, s + i, n, tint);
+        else
+          rows.blendOpaqueRuns(blended.data() + i, s + i, src.runs + base + i, n);
+        for (int k = i; k < i + n; ++k)
+          if (blended[k] != below[k]) d[k] = encode(blended[k]);
+      }
+      i += n;
+    }
+  }
+}
+
 template <typename T>
 void NormalRows(const View& view, int x, int y, const PixelSource& src, const Rect& r, const Color& color) {
   const NativeFormat& f = *view.format;
+  if constexpr (sizeof(T) == 4) {
+    if (f.byteChannels && src.bits && (src.runs || !(color == Color::White)))
+      return ByteChannelNormalRows(view, x, y, src, r, color);
+  }
   const bool tinted = !(color == Color::White);
   const PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
   for (int row = 0; row < r.mHeight; ++row) {

@@ -25,6 +25,8 @@ class Board : public Zestral::Widget {
   // existing saved game is found; the file layer reads it as one: data/savegame.dat in the user's
   // folder.
   static constexpr const char* SAVE_FILE = "data//savegame.dat";
+  // Where the application places the board on the 640 x 480 screen.
+  static constexpr int SCREEN_X = 173, WIDTH = 467, HEIGHT = 480;
 
   Board(BoardHost* host, bool load);
   ~Board() override = default;
@@ -35,6 +37,17 @@ class Board : public Zestral::Widget {
   void MouseMove(int x, int y) override;
   void MouseDrag(int x, int y) override { MouseMove(x, y); }
   void DetachedFromManager(Zestral::WidgetManager* manager) override;
+  // The sea, its islands, ships and effects, then the texts (BoardDraw.cpp gives the layers).
+  void Draw(Zestral::Graphics* g) override;
+
+  // Drawing helpers that the tutorial and the bonus level share. The hover hint of one cell for
+  // a ship on (fromX, fromY): an arrow on a neighbour it can sail to (with targets, on
+  // difficulty 1 outside the tutorial, also the plain pirates' next steps), the broadside
+  // targets on its own cell, nothing elsewhere.
+  void DrawCellHint(int fromX, int fromY, int cellX, int cellY, bool withTargets,
+                    Zestral::Graphics* g);
+  // The effects of one layer, wakes or the others, in list order.
+  void DrawEffects(Zestral::Graphics* g, bool wakes);
 
   // Queries.
   bool CanSailTo(int x, int y) const;
@@ -161,6 +174,8 @@ class Board : public Zestral::Widget {
   EnemyShip MakeEnemy(ShipKind kind, int x, int y, int heading);
   void AddEnemyTwoDraws(ShipKind kind, int x, int y, int heading);
   void ClearHoverTimers();
+  // The cursor of the level being played: the shovel on the bonus level, else the pointer.
+  void ShowLevelCursor();
   void TellLevelComplete();
   void GameLost();
 

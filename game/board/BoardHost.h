@@ -4,6 +4,7 @@
 
 #include "game/board/BoardTypes.h"
 #include "game/board/GameIds.h"
+#include "game/board/GameResources.h"
 
 namespace Saltmere {
 
@@ -24,6 +25,8 @@ class BoardHost {
   // Null when there is no animation of that name; the pointer stays valid for the board's life.
   virtual const AnimDef* GetAnim(const std::string& name) = 0;
   virtual uint32_t CalendarTime() const = 0;  // seconds since 1970, stamped on the recording
+  // The application's images, fonts and move arrows, which the board draws with.
+  virtual GameResources& Resources() = 0;
 
   // Sounds by id; the second form pans (-800 left .. 800 right, see Board::SoundPan).
   virtual void PlaySample(SoundId id) = 0;
@@ -37,6 +40,8 @@ class BoardHost {
   virtual void ShowBonusIntro() = 0;
   virtual void ShowPirateMap() = 0;
   virtual void SetCursorKind(int kind) = 0;  // a Zestral::CursorKind or CURSOR_SHOVEL
+  // The mouse moved over the board, at this screen position: the side panel's eyes follow it.
+  virtual void PointerMovedOverBoard(int /*screenX*/, int /*screenY*/) {}
   virtual void GameStarted() = 0;  // count of games started + 1; the welcome greeting is cleared
   virtual void ScoreChanged(int score) = 0;  // a continued game sets the score display
   // The tutorial's start button: the difficulty is stored and tutorial mode cleared, then a game

@@ -1,6 +1,8 @@
 // Mouse input: a click on a neighbour sails there, a click on the own ship fires.
 #include "framework/widgets/CursorKind.h"
 #include "game/board/Board.h"
+#include "game/board/CellAt.h"
+#include "game/board/GameIds.h"
 #include "game/board/TutorialSteps.h"
 
 namespace Saltmere {
@@ -41,7 +43,8 @@ void Board::MouseDown(int x, int y, int /*clickCount: every button acts alike*/)
   }
   if (!PlayerMayAct()) return;
 
-  const int column = x / CELL_PIXELS, row = (y - BOARD_TOP) / CELL_PIXELS;
+  const CellAt cell(x, y);
+  const int column = cell.x, row = cell.y;
   Step move{AxisStep(column, mPlayerX, row, mPlayerY), AxisStep(row, mPlayerY, column, mPlayerX)};
   const bool own = column == mPlayerX && row == mPlayerY;
   if (tutorial) {
@@ -84,18 +87,23 @@ void Board::TryMove(int dx, int dy, bool fire) {
 void Board::MouseMove(int x, int y) {
   mMouseX = x;
   mMouseY = y;
+  mHost->PointerMovedOverBoard(mX + x, mY + y);
   if (mHost->TutorialMode()) {
     if (TutorialWaitsForNext(mTutorialStep)) {
       mHost->SetCursorKind(InNextArea(x, y, 84) ? Zestral::CURSOR_HAND : Zestral::CURSOR_POINTER);
       return;
     }
   } else {
-    const int column = x / CELL_PIXELS, row = (y - BOARD_TOP) / CELL_PIXELS;
-    if (OnBoard(column, row) && mHoverTimers[CellIndex(column, row)] == 0) {
+    const CellAt cell(x, y);
+    if (OnBoard(cell.x, cell.y) && mHoverTimers[CellIndex(cell.x, cell.y)] == 0) {
       ClearHoverTimers();
-      mHoverTimers[CellIndex(column, row)] = 1;
+      mHoverTimers[CellIndex(cell.x, cell.y)] = 1;
     }
   }
+  ShowLevelCursor();
+}
+
+void Board::ShowLevelCursor() {
   mHost->SetCursorKind(mBonusLevel ? CURSOR_SHOVEL : Zestral::CURSOR_POINTER);
 }
 

@@ -70,6 +70,7 @@ void Board::StartNextLevel() {
 
   if (mHost->TutorialMode()) {
     mBonusLevel = false;
+    ShowLevelCursor();
     mHost->PlayMusicCue(MUSIC_TUTORIAL, true);
     LayOutTutorial();
     return;
@@ -79,6 +80,7 @@ void Board::StartNextLevel() {
     return;
   }
   mBonusLevel = false;
+  ShowLevelCursor();
   mHost->PlayMusicCue((mLevel - 1) % 11, true);  // the eleven level moods in turn
   LayOutLevel();
   ClearUndo(UNDO_LEVEL_START);
@@ -113,6 +115,7 @@ void Board::EnterBonusLevel() {
   mTreasureState = 0;
   mTreasurePlaced = false;
   mHost->ShowBonusIntro();
+  ShowLevelCursor();  // the shovel at once, not only when the mouse next moves
 }
 
 void Board::StartPlayerOn(int x, int y) {

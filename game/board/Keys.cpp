@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "game/board/GameIds.h"
+
 namespace Saltmere {
 
 namespace {
@@ -27,6 +29,17 @@ Step KeyStep(const BoardHost& host) {
 
 bool FireKeyDown(const BoardHost& host) {
   return AnyDown(host, {VKEY_SPACE, VKEY_NUMPAD5, VKEY_NUMPAD0, VKEY_INSERT});
+}
+
+int MenuButtonOfKey(int virtualKey) {
+  switch (virtualKey) {
+    case VKEY_GAMEPAD_B:
+      return BUTTON_UNDO;
+    case VKEY_GAMEPAD_MENU:
+      return BUTTON_OPTIONS;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace Saltmere

@@ -26,10 +26,18 @@ enum VirtualKey {
   VKEY_NUMPAD7,
   VKEY_NUMPAD8,
   VKEY_NUMPAD9,
+  // A game controller's B and Start (its d-pad, stick and A arrive as arrows and Space).
+  VKEY_GAMEPAD_B = 196,
+  VKEY_GAMEPAD_MENU = 207,
 };
 
 // The step the held keys ask for: each axis is the sum of its two rows, so opposite keys cancel.
 Step KeyStep(const BoardHost& host);
 bool FireKeyDown(const BoardHost& host);
+
+// The menu button a controller's key stands for: B the undo button, Start the options button;
+// 0 for any other key. The application presses that button, when it is shown, on the key's
+// KeyDown, so both act exactly as the buttons do.
+int MenuButtonOfKey(int virtualKey);
 
 }  // namespace Saltmere

@@ -56,10 +56,6 @@ class TreasureIsland : public BonusLevel {
   };
   static Lines TextLines(const Board& board);
 
-  // Where the images and fonts come from; until the board's host offers them, the one who makes
-  // the board sets them here. Null draws nothing.
-  GameResources* mResources = nullptr;
-
  private:
   void EndLevel();
   int GravesAround(int column, int row) const;

@@ -39,9 +39,8 @@ void DrawCentred(Graphics* g, const std::string& text, int centreX, int baseline
 }  // namespace
 
 void TreasureIsland::Draw(Zestral::Graphics* g) {
-  if (!mResources) return;
   const Board& b = mBoard;
-  GameResources& r = *mResources;
+  GameResources& r = mBoard.mHost->Resources();
   DrawImageAt(g, r.GetImage(IMAGE_BONUSBACK), 0, 0);
 
   Zestral::Font* font = r.GetFont(FONT_MAIN);

@@ -12,11 +12,4 @@ std::unique_ptr<Board> MakeBoard(BoardHost* host, bool load) {
   return board;
 }
 
-void SetBoardResources(Board& board, GameResources* resources) {
-  if (auto* island = dynamic_cast<TreasureIsland*>(board.mBonus.get()))
-    island->mResources = resources;
-  if (auto* tutorial = dynamic_cast<TutorialScreen*>(board.mTutorialOverlay.get()))
-    tutorial->mResources = resources;
-}
-
 }  // namespace Saltmere

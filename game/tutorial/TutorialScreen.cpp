@@ -27,24 +27,30 @@ TutorialScreen::TutorialScreen(Board& board) : mBoard(board) {}
 TutorialScreen::~TutorialScreen() { RemoveStartButton(); }
 
 void TutorialScreen::Draw(Zestral::Graphics* g) {
-  if (!mResources) return;
+  GameResources& resources = mBoard.mHost->Resources();
   const int step = mBoard.mTutorialStep;
-  if (Zestral::Image* frame = mResources->GetImage(IMAGE_DIALOGWOOD))
+  if (Zestral::Image* frame = resources.GetImage(IMAGE_DIALOGWOOD))
     g->DrawFramedBox(Zestral::Rect(0, 0, mBoard.mWidth - 4, BOX_HEIGHT), frame);
-  if (Zestral::Font* font = mResources->GetFont(FONT_TUTORIAL)) {
+  if (Zestral::Font* font = resources.GetFont(FONT_TUTORIAL)) {
     g->SetFont(font);
     g->SetColor(Color(255, 255, 0));
     for (int line = 0; line < TUTORIAL_LINES; ++line)
       g->DrawString(TutorialLine(step, line), LINE_X, LINE_BASELINES[line]);
   }
   if (TutorialWaitsForNext(step)) {
-    if (Zestral::Image* next = mResources->GetImage(IMAGE_NEXT))
+    if (Zestral::Image* next = resources.GetImage(IMAGE_NEXT))
       g->DrawImage(next, 8 * CELL_PIXELS + 2, 2 * CELL_PIXELS + 4);
   }
   if (mBoard.mState == IDLE) DrawHint(g);
 }
 
-void TutorialScreen::DrawHint(Zestral::Graphics* /*g*/) {}
+// The hover hint of the one cell the step waits for, with its broadside targets.
+void TutorialScreen::DrawHint(Zestral::Graphics* g) {
+  Step offset;
+  if (!TutorialExpectedAction(mBoard.mTutorialStep, offset)) return;
+  const int x = mBoard.mPlayerX, y = mBoard.mPlayerY;
+  mBoard.DrawCellHint(x, y, x + offset.dx, y + offset.dy, true, g);
+}
 
 void TutorialScreen::StepAdvanced() {
   if (mBoard.mTutorialStep != TUTORIAL_LAST_STEP) return;
@@ -57,11 +63,12 @@ void TutorialScreen::StepAdvanced() {
 }
 
 void TutorialScreen::MakeStartButton() {
-  Zestral::Image* face = mResources ? mResources->GetImage(IMAGE_DBUTTONWOOD) : nullptr;
+  GameResources& resources = mBoard.mHost->Resources();
+  Zestral::Image* face = resources.GetImage(IMAGE_DBUTTONWOOD);
   mStartButton = std::make_unique<Zestral::DialogButton>(face, START_BUTTON_ID, this);
   Zestral::DialogButton& b = *mStartButton;
   b.Resize(mBoard.mX + 55, mBoard.mY + mBoard.mHeight - 83, mBoard.mWidth - 122, 34);
-  if (mResources) b.SetFont(mResources->GetFont(FONT_SMALL_SERIF));
+  b.SetFont(resources.GetFont(FONT_SMALL_SERIF));
   b.mLabel = "Click here to start playing!";
   b.SetColor(0, Color(255, 228, 55));
   b.SetColor(1, Color(255, 228, 55));

@@ -32,10 +32,6 @@ class TutorialScreen : public TutorialOverlay, public Zestral::ButtonListener {
   // Null until the last step.
   Zestral::DialogButton* StartButton() const { return mStartButton.get(); }
 
-  // Where the images and fonts come from; until the board's host offers them, the one who makes
-  // the board sets them here. Null draws nothing.
-  GameResources* mResources = nullptr;
-
  private:
   void MakeStartButton();
   void DrawHint(Zestral::Graphics* g);

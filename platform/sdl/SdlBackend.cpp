@@ -15,7 +15,8 @@ SdlBackend::~SdlBackend() {
   for (SDL_Cursor* cursor : mCursors) {
     if (cursor) SDL_FreeCursor(cursor);
   }
-  if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  for (auto& [id, controller] : mControllers) SDL_GameControllerClose(controller);
+  if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
 }
 
 bool SdlBackend::Failed(const char* call) {
@@ -24,7 +25,12 @@ bool SdlBackend::Failed(const char* call) {
 }
 
 bool SdlBackend::StartVideo() {
-  if (!mVideoStarted) mVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!mVideoStarted) {
+    mVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // Controllers already plugged in arrive as "added" events too. Without controller support
+    // the game is still played with the mouse and the keyboard.
+    if (mVideoStarted) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
   return mVideoStarted || Failed("SDL_InitSubSystem");
 }
 
@@ -130,7 +136,7 @@ bool SdlBackend::Translate(const SDL_Event& in, Event& out) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       out.type = in.type == SDL_KEYDOWN ? EventType::KEY_DOWN : EventType::KEY_UP;
-      out.key = VirtualKeyFromSdl(in.key.keysym.sym);
+      out.key = KeyOf(in.key);
       SetModifiers(out, in.key.keysym.mod);
       out.repeat = in.key.repeat != 0;
       return out.key != 0;
@@ -162,9 +168,69 @@ bool SdlBackend::Translate(const SDL_Event& in, Event& out) {
   }
 }
 
+int SdlBackend::KeyOf(const SDL_KeyboardEvent& key) {
+  const auto scancode = static_cast<size_t>(key.keysym.scancode);
+  if (scancode >= mKeyOfScancode.size()) return VirtualKeyFromSdl(key.keysym);
+  int& held = mKeyOfScancode[scancode];
+  if (key.type == SDL_KEYDOWN) {
+    held = VirtualKeyFromSdl(key.keysym);
+    return held;
+  }
+  const int vk = held ? held : VirtualKeyFromSdl(key.keysym);
+  held = 0;
+  return vk;
+}
+
+bool SdlBackend::TranslateController(const SDL_Event& in) {
+  std::vector<GamepadKeys::Change> changes;
+  switch (in.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* controller = SDL_GameControllerOpen(in.cdevice.which)) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        if (mControllers.count(id)) {
+          SDL_GameControllerClose(controller);  // already open: one reference is enough
+        } else {
+          mControllers[id] = controller;
+        }
+      }
+      return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      mGamepadKeys.Removed(in.cdevice.which, changes);
+      if (auto it = mControllers.find(in.cdevice.which); it != mControllers.end()) {
+        SDL_GameControllerClose(it->second);
+        mControllers.erase(it);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      mGamepadKeys.Button(in.cbutton.which, in.cbutton.button, in.type == SDL_CONTROLLERBUTTONDOWN,
+                          changes);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      mGamepadKeys.Axis(in.caxis.which, in.caxis.axis, in.caxis.value, changes);
+      break;
+    default:
+      return false;
+  }
+  for (const GamepadKeys::Change& change : changes) {
+    Event event;
+    event.type = change.down ? EventType::KEY_DOWN : EventType::KEY_UP;
+    event.key = change.key;
+    event.time = TickCount();
+    SetModifiers(event);
+    mPendingEvents.push_back(event);
+  }
+  return true;
+}
+
 bool SdlBackend::PollEvent(Event& event) {
   if (!mVideoStarted) return false;
   for (;;) {
+    if (mPendingText.empty() && !mPendingEvents.empty()) {
+      event = mPendingEvents.front();
+      mPendingEvents.pop_front();
+      return true;
+    }
     if (!mPendingText.empty()) {
       event = Event{};
       event.type = EventType::CHAR;
@@ -176,6 +242,7 @@ bool SdlBackend::PollEvent(Event& event) {
     }
     SDL_Event in;
     if (!SDL_PollEvent(&in)) return false;
+    if (TranslateController(in)) continue;
     if (!Translate(in, event)) continue;
     if (event.type == EventType::KEY_DOWN && !event.alt) {
       // Keys that type no text still send a character, queued right after the key (with Alt

@@ -2,8 +2,11 @@
 #include <SDL.h>
 
 #include <array>
+#include <deque>
+#include <map>
 
 #include "platform/Backend.h"
+#include "platform/sdl/GamepadKeys.h"
 
 namespace Platform {
 
@@ -35,6 +38,10 @@ class SdlBackend : public Backend {
  private:
   bool StartVideo();
   bool Translate(const SDL_Event& in, Event& out);
+  // Controllers coming and going, and their buttons and stick as key events (queued). False
+  // for any other event.
+  bool TranslateController(const SDL_Event& in);
+  int KeyOf(const SDL_KeyboardEvent& key);
   void ToLogical(int windowX, int windowY, int& x, int& y) const;
 
   bool mVideoStarted = false;
@@ -45,6 +52,12 @@ class SdlBackend : public Backend {
   // Characters of the last text-input event not yet delivered.
   std::string mPendingText;
   bool mMinimized = false;
+  // The key each held scancode went down as, so that it comes up as the same key even if Num
+  // Lock changed in between.
+  std::array<int, SDL_NUM_SCANCODES> mKeyOfScancode{};
+  std::map<SDL_JoystickID, SDL_GameController*> mControllers;
+  GamepadKeys mGamepadKeys;
+  std::deque<Event> mPendingEvents;
 
   friend class SdlWindow;
 };

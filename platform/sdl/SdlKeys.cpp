@@ -40,7 +40,30 @@ constexpr KeyPair kKeys[] = {
     {SDLK_RIGHTBRACKET, VK_OEM_6},   {SDLK_QUOTE, VK_OEM_7},
 };
 
+// By scancode: the key with Num Lock on, and off.
+struct KeypadKey {
+  SDL_Scancode scancode;
+  int numLockOn;
+  int numLockOff;
+};
+
+constexpr KeypadKey kKeypad[] = {
+    {SDL_SCANCODE_KP_0, VK_NUMPAD0, VK_INSERT},     {SDL_SCANCODE_KP_1, VK_NUMPAD0 + 1, VK_END},
+    {SDL_SCANCODE_KP_2, VK_NUMPAD0 + 2, VK_DOWN},   {SDL_SCANCODE_KP_3, VK_NUMPAD0 + 3, VK_NEXT},
+    {SDL_SCANCODE_KP_4, VK_NUMPAD0 + 4, VK_LEFT},   {SDL_SCANCODE_KP_5, VK_NUMPAD0 + 5, VK_NUMPAD0 + 5},
+    {SDL_SCANCODE_KP_6, VK_NUMPAD0 + 6, VK_RIGHT},  {SDL_SCANCODE_KP_7, VK_NUMPAD0 + 7, VK_HOME},
+    {SDL_SCANCODE_KP_8, VK_NUMPAD0 + 8, VK_UP},     {SDL_SCANCODE_KP_9, VK_NUMPAD0 + 9, VK_PRIOR},
+    {SDL_SCANCODE_KP_PERIOD, VK_DECIMAL, VK_DELETE},
+};
+
 }  // namespace
+
+int VirtualKeyFromSdl(const SDL_Keysym& key) {
+  for (const KeypadKey& k : kKeypad) {
+    if (k.scancode == key.scancode) return (key.mod & KMOD_NUM) ? k.numLockOn : k.numLockOff;
+  }
+  return VirtualKeyFromSdl(key.sym);
+}
 
 int VirtualKeyFromSdl(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return VK_A + (key - SDLK_a);

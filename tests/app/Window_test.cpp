@@ -1,13 +1,17 @@
 // The game in a real window on a virtual X server: it starts on the loading screen, a click on
-// the play link brings the title, and a screenshot of the desktop shows it. Skipped when Xvfb,
-// xdotool or ImageMagick's import is not installed.
+// the play link brings the title, and a screenshot of the desktop shows it; a game is played
+// there with keys and clicks. Skipped when Xvfb, xdotool or ImageMagick's import is not
+// installed.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "platform/PngFile.h"
+#include "platform/VirtualKeys.h"
 #include "tests/app/GameAppFixture.h"
 #include "tests/tools/sampler/VirtualDisplay.h"
 
@@ -18,6 +22,8 @@ namespace fs = std::filesystem;
 
 // A spot of the screen that is sea on the loading screen and wood on the side panel.
 constexpr Spot kProbe{10, 300};
+// The cell (5, 5), south of the ship after its first move north.
+constexpr Spot kSouthOfStart{173 + 42 * 5 + 21, 12 + 42 * 5 + 21};
 
 class GameWindow : public ::testing::Test {
  protected:
@@ -74,6 +80,49 @@ TEST_F(GameWindow, TheLoadingScreenGivesWayToTheTitleAfterAClick) {
   game.reset();  // SIGTERM: the game closes as its window's button would
   EXPECT_TRUE(fs::exists(dir + "/config/Quillfox/Saltmere/settings.txt"))
       << "the player's folders follow XDG";
+}
+
+// A game played in the real window from a journal: into a game on the easy wheel, a move north
+// with the Up key (held over a logic tick, as the board polls keys), a click on the cell south
+// of the ship, a broadside with Space, the mouse back on the ship; then the window's own picture. It shows the board exactly as the same journal
+// shows it without a window.
+TEST_F(GameWindow, AGameIsPlayedWithKeysAndClicks) {
+  const std::string journal = dir + "/play.journal";
+  std::ofstream(journal) << JournalText(5)
+                                .ToGame(1)
+                                .Line(700, "key " + std::to_string(Platform::VK_UP) + " down")
+                                .Line(703, "key " + std::to_string(Platform::VK_UP) + " up")
+                                .Click(1000, kSouthOfStart)
+                                .Line(1300, "key " + std::to_string(Platform::VK_SPACE) + " down")
+                                .Line(1303, "key " + std::to_string(Platform::VK_SPACE) + " up")
+                                .Line(1330, "move " + std::to_string(kSouthOfStart.x) + " " +
+                                                std::to_string(kSouthOfStart.y))
+                                .Line(1345, "shot " + dir + "/shot.png")
+                                .Line(1350, "end")
+                                .Text();
+  auto replay = [&](bool window, const std::string& picture) {
+    std::vector<std::string> argv = {SALTMERE_PATH, "--replay", journal};
+    if (!window) argv.push_back("--headless");
+    ChildProcess run(argv, Env(), false);
+    int status = -1;
+    EXPECT_TRUE(run.Wait(120000, &status)) << (window ? "window" : "headless");
+    EXPECT_EQ(status, 0) << (window ? "window" : "headless");
+    fs::rename(dir + "/shot.png", dir + "/" + picture);
+    // The game left is saved at the end: the next run starts afresh, not with a continue question.
+    fs::remove_all(dir + "/data");
+    fs::remove_all(dir + "/config");
+  };
+  replay(false, "headless.png");
+  replay(true, "window.png");
+  std::vector<uint32_t> inWindow, headless;
+  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+  ASSERT_TRUE(Platform::ReadPng(dir + "/window.png", inWindow, w1, h1));
+  ASSERT_TRUE(Platform::ReadPng(dir + "/headless.png", headless, w2, h2));
+  EXPECT_EQ(w1, 640);
+  EXPECT_EQ(h1, 480);
+  EXPECT_TRUE(inWindow == headless) << "the window's board differs from the headless one";
+  if (const char* keep = std::getenv("SALTMERE_KEEP_WINDOW_SHOT"))
+    fs::copy_file(dir + "/window.png", keep, fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

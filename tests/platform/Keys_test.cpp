@@ -31,6 +31,37 @@ TEST(VirtualKeyFromSdl, KeysWithoutACodeAreNotDelivered) {
   }
 }
 
+// The keypad by its keys' places: with Num Lock the digits, without it the navigation keys the
+// board reads as the same compass; the 5 fires either way.
+TEST(VirtualKeyFromSdl, KeypadFollowsNumLock) {
+  const struct {
+    SDL_Scancode scancode;
+    int numLockOn, numLockOff;
+  } cases[] = {
+      {SDL_SCANCODE_KP_0, 96, VK_INSERT},  {SDL_SCANCODE_KP_1, 97, VK_END},
+      {SDL_SCANCODE_KP_2, 98, VK_DOWN},    {SDL_SCANCODE_KP_3, 99, VK_NEXT},
+      {SDL_SCANCODE_KP_4, 100, VK_LEFT},   {SDL_SCANCODE_KP_5, 101, 101},
+      {SDL_SCANCODE_KP_6, 102, VK_RIGHT},  {SDL_SCANCODE_KP_7, 103, VK_HOME},
+      {SDL_SCANCODE_KP_8, 104, VK_UP},     {SDL_SCANCODE_KP_9, 105, VK_PRIOR},
+      {SDL_SCANCODE_KP_PERIOD, VK_DECIMAL, VK_DELETE},
+  };
+  for (const auto& c : cases) {
+    // Whatever keycode the layout reports for the key, its place decides.
+    for (SDL_Keycode sym : {SDL_Keycode(SDL_SCANCODE_TO_KEYCODE(c.scancode)), SDL_Keycode(SDLK_HOME),
+                            SDL_Keycode(SDLK_KP_5)}) {
+      SDL_Keysym key{c.scancode, sym, KMOD_NUM, 0};
+      EXPECT_EQ(VirtualKeyFromSdl(key), c.numLockOn) << SDL_GetScancodeName(c.scancode);
+      key.mod = KMOD_NONE;
+      EXPECT_EQ(VirtualKeyFromSdl(key), c.numLockOff) << SDL_GetScancodeName(c.scancode);
+    }
+  }
+  // Keys off the keypad keep their keycode's mapping, Num Lock or not.
+  SDL_Keysym space{SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NUM, 0};
+  EXPECT_EQ(VirtualKeyFromSdl(space), VK_SPACE);
+  SDL_Keysym home{SDL_SCANCODE_HOME, SDLK_HOME, KMOD_NONE, 0};
+  EXPECT_EQ(VirtualKeyFromSdl(home), VK_HOME);
+}
+
 TEST(ControlCharacterFor, SendsWhatTheEditFieldExpects) {
   const struct {
     int vk;

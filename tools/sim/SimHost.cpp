@@ -17,6 +17,14 @@ std::vector<std::string> SimHost::TakeEvents() {
   return out;
 }
 
+SimScreen& SimHost::Screen() {
+  if (!mScreen) {
+    mScreen = std::make_unique<SimScreen>();
+    mResources.UseDisplay(mScreen->Display());
+  }
+  return *mScreen;
+}
+
 bool SimHost::Logged(const std::string& event) const { return TimesLogged(event) > 0; }
 
 int SimHost::TimesLogged(const std::string& event) const {
@@ -50,7 +58,10 @@ void SimHost::PlayMusicCue(int order, bool fade) {
 
 void SimHost::ShowWarning(WarningKind kind) { Log("warning " + std::to_string(kind)); }
 
-void SimHost::SetCursorKind(int kind) { Log("cursor " + std::to_string(kind)); }
+void SimHost::SetCursorKind(int kind) {
+  cursorKind = kind;
+  Log("cursor " + std::to_string(kind));
+}
 
 void SimHost::GameStarted() {
   ++mGamesStarted;

@@ -1,11 +1,15 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/board/BoardHost.h"
 #include "tools/sim/SimAnims.h"
+#include "tools/sim/SimResources.h"
+#include "tools/sim/SimScreen.h"
 
 namespace Saltmere {
 
@@ -44,6 +48,9 @@ class SimHost : public BoardHost {
   bool savingForbidden = false;  // as when a game over screen exists, which also forbids it
   std::set<int> keysDown;
   uint32_t calendarTime = 0;  // a fixed stamp keeps runs comparable
+  GameResources* art = nullptr;  // drawn with in place of the game's own files (tests)
+  int cursorKind = 0;            // the last one the board asked for
+  std::pair<int, int> pointer{-1, -1};  // the last screen position of the mouse over the board
 
   int Difficulty() const override { return difficulty; }
   bool TutorialMode() const override { return tutorial; }
@@ -53,6 +60,9 @@ class SimHost : public BoardHost {
   bool IsKeyDown(int key) const override { return keysDown.count(key) != 0; }
   const AnimDef* GetAnim(const std::string& name) override;
   uint32_t CalendarTime() const override { return calendarTime; }
+  GameResources& Resources() override { return art ? *art : mResources; }
+  // The game's screen, made on first use; the images read after that are made for it.
+  SimScreen& Screen();
 
   void PlaySample(SoundId id) override;
   void PlaySample(SoundId id, int pan) override;
@@ -63,6 +73,7 @@ class SimHost : public BoardHost {
   void ShowBonusIntro() override { Log("bonus_intro"); }
   void ShowPirateMap() override { Log("pirate_map"); }
   void SetCursorKind(int kind) override;
+  void PointerMovedOverBoard(int x, int y) override { pointer = {x, y}; }
   void GameStarted() override;
   void ScoreChanged(int) override {}
   void SetDifficulty(int level) override;
@@ -75,6 +86,8 @@ class SimHost : public BoardHost {
  private:
   Board* mBoard = nullptr;
   SimAnims mAnims;
+  std::unique_ptr<SimScreen> mScreen;  // before the resources: their images go first
+  SimResources mResources;
   std::vector<std::string> mEvents;
   bool mLevelCompleteShown = false;
   bool mGameOverShown = false;

@@ -126,7 +126,7 @@ void SimScript::NewBoard(bool load) {
   if (mBoard) mWidgets.RemoveWidget(mBoard.get());
   mBoard.reset();
   mBoard = MakeBoard(&mHost, load);
-  mBoard->Resize(BOARD_X, 0, BOARD_WIDTH, BOARD_HEIGHT);
+  mBoard->Resize(Board::SCREEN_X, 0, Board::WIDTH, Board::HEIGHT);  // where the game places it
   mWidgets.AddWidget(mBoard.get());
   mHost.SetBoard(mBoard.get());
 }
@@ -134,8 +134,8 @@ void SimScript::NewBoard(bool load) {
 // A press and release at board pixel (x, y), through the screen as in play.
 void SimScript::Click(int x, int y) {
   RequireBoard();
-  mWidgets.MouseDown(BOARD_X + x, y, 1);
-  mWidgets.MouseUp(BOARD_X + x, y, 1);
+  mWidgets.MouseDown(Board::SCREEN_X + x, y, 1);
+  mWidgets.MouseUp(Board::SCREEN_X + x, y, 1);
 }
 
 // The middle of the cell, as a player clicks it.
@@ -160,6 +160,7 @@ void SimScript::Execute(const Args& a) {
       {"move", &SimScript::Move},
       {"fire", &SimScript::Fire},
       {"click", &SimScript::ClickAt},
+      {"mouse", &SimScript::MouseAt},
       {"press", &SimScript::Press},
       {"release", &SimScript::Release},
       {"update", &SimScript::RunUpdates},
@@ -168,6 +169,7 @@ void SimScript::Execute(const Args& a) {
       {"undo", &SimScript::Undo},
       {"save", &SimScript::Save},
       {"dump", &SimScript::Dump},
+      {"shot", &SimScript::Shot},
       {"scores", &SimScript::PrintScores},
       {"scoreday", &SimScript::SetScoreDay},
       {"gameover", &SimScript::PlayGameOver},
@@ -296,6 +298,11 @@ void SimScript::ClickAt(const Args& a) {
   Click(Int(a[1], -100000, 100000, "x"), Int(a[2], -100000, 100000, "y"));
 }
 
+void SimScript::MouseAt(const Args& a) {
+  Arity(a, 2, 2);
+  RequireBoard().MouseMove(Int(a[1], -100000, 100000, "x"), Int(a[2], -100000, 100000, "y"));
+}
+
 void SimScript::Press(const Args& a) {
   Arity(a, 1, 64);
   for (size_t i = 1; i < a.size(); ++i) mHost.keysDown.insert(Int(a[i], 0, 255, "key"));
@@ -372,12 +379,19 @@ void SimScript::Dump(const Args& a) {
     << ",\"undo_reason\":" << b.mUndoReason << ",\"undo_values\":" << b.mUndo.size()
     << ",\"bonus\":" << (b.mBonusLevel ? "true" : "false")
     << ",\"hint\":" << (b.mFirstMovesHint ? "true" : "false")
-    << ",\"tutorial_step\":" << b.mTutorialStep << ",\"treasure\":" << TreasureJson(b)
+    << ",\"tutorial_step\":" << b.mTutorialStep << ",\"cursor\":" << mHost.cursorKind
+    << ",\"treasure\":" << TreasureJson(b)
     << ",\"events\":[";
   std::vector<std::string> events = mHost.TakeEvents();
   for (size_t i = 0; i < events.size(); ++i) o << (i ? "," : "") << Quote(events[i]);
   o << "]}";
   mOut << o.str() << "\n";
+}
+
+void SimScript::Shot(const Args& a) {
+  Arity(a, 1, 1);
+  Board& b = RequireBoard();
+  if (!WriteShot(mHost.Screen(), b, a[1])) throw Failure{4, "shot: cannot write " + a[1]};
 }
 
 }  // namespace Saltmere

@@ -12,12 +12,10 @@ namespace Saltmere {
 
 // Runs a saltmere-sim script: one command per line, '#' starts a comment. Exit statuses:
 // 0 done, 2 an unknown command or bad argument (the message names the line), 3 `settle` ran
-// out of updates.
+// out of updates, 4 a picture could not be written.
 class SimScript {
  public:
   static constexpr int SETTLE_LIMIT = 100000;
-  // Where the board stands on the screen, as the game places it.
-  static constexpr int BOARD_X = 173, BOARD_WIDTH = 467, BOARD_HEIGHT = 480;
 
   SimScript(std::ostream& out, std::ostream& err) : mOut(out), mErr(err) {}
   int Run(std::istream& in);
@@ -54,6 +52,7 @@ class SimScript {
   void Move(const Args& args);
   void Fire(const Args& args);
   void ClickAt(const Args& args);
+  void MouseAt(const Args& args);
   void Press(const Args& args);
   void Release(const Args& args);
   void RunUpdates(const Args& args);
@@ -62,6 +61,7 @@ class SimScript {
   void Undo(const Args& args);
   void Save(const Args& args);
   void Dump(const Args& args);
+  void Shot(const Args& args);
   // The high-score table (SimScores.cpp):
   void PrintScores(const Args& args);
   void SetScoreDay(const Args& args);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "framework/graphics/PixelMath.h"
+
 #include "tests/framework/graphics_display/DisplayFixture.h"
 
 namespace {
@@ -98,6 +100,44 @@ TEST_F(DDImageTest, PartialAlphaIsBlendedInSoftware) {
   // As the memory image's opaque path: trunc(0 * 128 / 256) + trunc(255 * 128 / 256) = 127.
   EXPECT_EQ(ScreenPixel(0, 0), 0xFF7F7F7Fu);
   EXPECT_EQ(ScreenPixel(1, 0), kWhite);
+}
+
+// Over a whole screen of mixed pixels (runs of transparent, opaque and partial ones), plain and
+// tinted, on both display depths: every screen pixel is what the formulas give one at a time.
+TEST_F(DDImageTest, BlendsGiveTheFormulasValuesOnBothDepths) {
+  for (bool windowed : {true, false}) {
+    ASSERT_EQ(Init(windowed), DDInterface::RESULT_OK);
+    for (const Color& tint : {Color::White, Color(200, 120, 255, 140)}) {
+      std::vector<uint32_t> below(kWidth * kHeight), picture(kWidth * kHeight);
+      for (size_t i = 0; i < below.size(); ++i) {
+        below[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        const uint32_t alpha = (i / 5) % 3 == 0 ? 0 : (i / 5) % 3 == 1 ? 255 : (i * 37) % 254 + 1;
+        picture[i] = (alpha << 24) | static_cast<uint32_t>(i * 40503u & 0xFFFFFF);
+      }
+      auto under = MakeImage(below, kWidth);
+      under->BuildSurface();
+      Screen()->Blt(under.get(), 0, 0, Rect(0, 0, kWidth, kHeight), Color::White, DRAWMODE_NORMAL);
+      std::vector<uint32_t> before(Screen()->GetBits(), Screen()->GetBits() + kWidth * kHeight);
+      auto over = MakeImage(picture, kWidth);
+      Screen()->Blt(over.get(), 0, 0, Rect(0, 0, kWidth, kHeight), tint, DRAWMODE_NORMAL);
+      const auto t = Zestral::PixelMath::MakeTint(tint.mRed, tint.mGreen, tint.mBlue, tint.mAlpha);
+      for (int i = 0; i < kWidth * kHeight; ++i) {
+        const uint32_t a = picture[i] >> 24;
+        uint32_t expected = Zestral::PixelMath::BlendTinted(before[i], picture[i], t);
+        if (tint == Color::White)
+          expected = a == 255 ? picture[i]
+                     : a == 0 ? before[i]
+                              : Zestral::PixelMath::BlendOntoOpaque(before[i], picture[i]);
+        // What the display keeps of that colour: its own conversion, read back.
+        const Zestral::NativeFormat& f = mDD->Format();
+        const uint32_t native = mDD->ColorToNative(expected);
+        expected = 0xFF000000u | f.Decode(native, 0) | (f.Decode(native, 1) << 8) |
+                   (f.Decode(native, 2) << 16);
+        EXPECT_EQ(ScreenPixel(i % kWidth, i / kWidth), expected)
+            << "pixel " << i << (windowed ? " window" : " full screen") << " tint " << tint.mAlpha;
+      }
+    }
+  }
 }
 
 // The transparent pixels' key never equals an opaque pixel's value.

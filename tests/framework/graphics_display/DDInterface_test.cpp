@@ -1,4 +1,5 @@
 #include "framework/graphics/DDInterface.h"
+#include "framework/graphics/NativeFormat.h"
 
 #include "tests/framework/graphics_display/DisplayFixture.h"
 
@@ -87,6 +88,27 @@ TEST_F(DisplayTest, FormatsDescribeTheirMasks) {
   ASSERT_EQ(Init(true), DDInterface::RESULT_OK);
   EXPECT_EQ(mDD->Format().bitsPerPixel, 32);
   EXPECT_EQ(mDD->ColorToNative(0x00332211), 0x00112233u);
+}
+
+// Formats of 8-bit channels convert by shifting; the results are the tables' to the bit.
+TEST(NativeFormatTest, ByteChannelsConvertAsTheTablesDo) {
+  for (auto format : {Platform::PixelFormat::Xrgb8888(),
+                      Platform::PixelFormat{32, 0x000000FF, 0x0000FF00, 0x00FF0000}}) {
+    Zestral::NativeFormat f;
+    ASSERT_TRUE(f.Set(format));
+    ASSERT_TRUE(f.byteChannels);
+    for (uint32_t v = 0; v < 256; ++v) {
+      const uint32_t packed = v | ((255 - v) << 8) | (((v * 7) & 0xFF) << 16) | 0xFF000000u;
+      const uint32_t byTables =
+          f.convert[0][v] | f.convert[1][255 - v] | f.convert[2][(v * 7) & 0xFF];
+      EXPECT_EQ(f.ColorToNative(packed), byTables) << v;
+      for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(f.Decode(byTables, c), f.decode[c][f.Channel(byTables, c)]) << v;
+    }
+  }
+  Zestral::NativeFormat f;
+  ASSERT_TRUE(f.Set(Platform::PixelFormat::Rgb565()));
+  EXPECT_FALSE(f.byteChannels);
 }
 
 TEST_F(DisplayTest, RedrawShowsTheScreenImageInBothModes) {

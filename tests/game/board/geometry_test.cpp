@@ -46,21 +46,33 @@ class QueryTest : public BoardTest {
   }
 };
 
-TEST_F(QueryTest, MouseRowsAreCountedFromTwelvePixelsDown) {
-  const int cases[][2] = {{0, 0}, {53, 0}, {54, 1}, {479, 11}};
+// Rows are counted from 12 pixels down; pixels left of or above the board hover no cell (the
+// division rounds down, so the strip over the first row is not row 0).
+TEST_F(QueryTest, PixelsMapToCellsOnlyOverTheBoard) {
+  const struct {
+    int x, y;
+    int column, row;  // -1: no cell
+  } cases[] = {
+      {10, 12, 0, 0},  {10, 53, 0, 0},   {10, 54, 0, 1},   {41, 100, 0, 2},  {42, 100, 1, 2},
+      {461, 473, 10, 10}, {10, 0, -1, -1}, {10, 11, -1, -1}, {-1, 100, -1, -1}, {-41, 100, -1, -1},
+      {466, 100, -1, -1}, {10, 474, -1, -1}, {10, 479, -1, -1},
+  };
   for (const auto& c : cases) {
     board->mHoverTimers.fill(0);
-    board->MouseMove(10, c[0]);
-    int row = c[1];
-    if (row < 11) {
-      EXPECT_EQ(board->mHoverTimers[CellIndex(0, row)], 1) << c[0];
-    } else {
-      for (int t : board->mHoverTimers) EXPECT_EQ(t, 0);
-    }
+    board->MouseMove(c.x, c.y);
+    int hovered = -1;
+    for (int i = 0; i < CELL_COUNT; ++i)
+      if (board->mHoverTimers[i] != 0) hovered = i;
+    EXPECT_EQ(hovered, c.column < 0 ? -1 : CellIndex(c.column, c.row)) << c.x << ", " << c.y;
   }
-  board->mHoverTimers.fill(0);
-  board->MouseMove(466, 100);  // column 11 hovers nothing
-  for (int t : board->mHoverTimers) EXPECT_EQ(t, 0);
+}
+
+// A click in the strip over the first row is not a click on row 0.
+TEST_F(QueryTest, AClickAboveTheBoardDoesNothing) {
+  board->mPlayerY = board->mPlayerNextY = 0;
+  board->MouseDown(42 * board->mPlayerX + 20, 5, 1);
+  EXPECT_EQ(board->mState, IDLE);
+  EXPECT_TRUE(board->mUndo.empty());
 }
 
 TEST_F(QueryTest, EnemyQueryFindsPlannedCellsFirst) {

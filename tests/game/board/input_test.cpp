@@ -114,6 +114,14 @@ TEST_F(InputTest, HoverTimersCountUpAndMoveWithTheMouse) {
   EXPECT_TRUE(host.Logged("cursor 0"));
 }
 
+TEST_F(InputTest, PointerMovesArePassedOnInScreenCoordinates) {
+  board->Resize(Board::SCREEN_X, 0, Board::WIDTH, Board::HEIGHT);
+  board->MouseMove(10, 20);
+  EXPECT_EQ(host.pointer, std::make_pair(Board::SCREEN_X + 10, 20));
+  board->MouseDrag(-5, 30);  // a drag is a move
+  EXPECT_EQ(host.pointer, std::make_pair(Board::SCREEN_X - 5, 30));
+}
+
 TEST_F(InputTest, KeysDoNothingOnTheBonusLevel) {
   board->mLevel = 9;
   board->StartNextLevel();

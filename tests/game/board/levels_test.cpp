@@ -133,11 +133,26 @@ TEST_F(LevelTest, MusicWarningsAndTheMapByLevel) {
     EXPECT_EQ(board->mLevel, c.level);
     EXPECT_TRUE(host.Logged(c.music));
     int requests = 0;
-    for (const std::string& e : host.Events()) requests += e.rfind("music", 0) != 0;
+    for (const std::string& e : host.Events())
+      requests += e.rfind("music", 0) != 0 && e.rfind("cursor", 0) != 0;
     EXPECT_EQ(requests, c.request ? 1 : 0);
     if (c.request) {
       EXPECT_TRUE(host.Logged(c.request));
     }
+  }
+}
+
+// The cursor follows the level as soon as it changes, not only when the mouse next moves.
+TEST_F(LevelTest, EachLevelSetsItsCursor) {
+  const struct {
+    int level;
+    const char* cursor;
+  } cases[] = {{9, "cursor 0"}, {10, "cursor 4"}, {11, "cursor 0"}, {20, "cursor 4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    StartLevel(c.level, 2);
+    EXPECT_EQ(host.TimesLogged("cursor 0") + host.TimesLogged("cursor 4"), 1);
+    EXPECT_TRUE(host.Logged(c.cursor));
   }
 }
 

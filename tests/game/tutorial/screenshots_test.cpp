@@ -21,7 +21,7 @@ class BoardPictures : public ::testing::Test {
     board = MakeBoard(&host, false);
     host.SetBoard(board.get());
     board->Resize(173, 0, 467, 480);
-    SetBoardResources(*board, &resources);
+    host.art = &resources;
   }
   // The mode's layer as the board draws it: under the board's (0, 12) translation.
   void DrawLayer(Picture& picture, bool bonus) {

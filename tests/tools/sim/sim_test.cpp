@@ -116,5 +116,12 @@ TEST(SimErrors, BadLinesStopWithStatusTwoNamingTheLine) {
   }
 }
 
+TEST(SimErrors, APictureThatCannotBeWrittenStopsWithStatusFour) {
+  Outcome o = RunScript("board\nshot /nonexistent-folder/board.png\ndump\n");
+  EXPECT_EQ(o.status, 4);
+  EXPECT_NE(o.errors.find("line 2: shot: cannot write"), std::string::npos) << o.errors;
+  EXPECT_TRUE(o.dumps.empty());
+}
+
 }  // namespace
 }  // namespace Saltmere

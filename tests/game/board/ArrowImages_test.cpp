@@ -1,7 +1,7 @@
 // The eight move arrows: two drawn, six turned from them a quarter at a time.
 #include <gtest/gtest.h>
 
-#include "app/ArrowImages.h"
+#include "game/board/ArrowImages.h"
 
 namespace Saltmere {
 namespace {

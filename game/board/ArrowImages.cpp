@@ -1,4 +1,4 @@
-#include "app/ArrowImages.h"
+#include "game/board/ArrowImages.h"
 
 #include "framework/graphics/Graphics.h"
 
