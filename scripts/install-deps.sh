@@ -15,11 +15,13 @@ libs=(zlib1g-dev libpng-dev libjpeg-dev libsdl2-dev libfreetype-dev libfontconfi
 fonts=(fontconfig fonts-dejavu-core fonts-liberation)
 # Benchmark yardstick, and the headless X server and screenshot tools the window tests use.
 extra=(libpixman-1-dev xvfb xauth xdotool imagemagick nodejs)
+# Checking the desktop entry and AppStream metadata, and building the .deb (dpkg-shlibdeps).
+packaging=(desktop-file-utils appstream dpkg-dev file)
 # Only for remaking the art, sound and music.
 assets=(python3 python3-cairo python3-numpy librsvg2-bin sox libsox-fmt-all espeak-ng
         vorbis-tools fonts-ebgaramond fonts-dejavu-extra fonts-cantarell pocketsphinx pocketsphinx-en-us)
 
-pkgs=("${build[@]}" "${libs[@]}" "${fonts[@]}" "${extra[@]}")
+pkgs=("${build[@]}" "${libs[@]}" "${fonts[@]}" "${extra[@]}" "${packaging[@]}")
 if [ "${1:-}" = "--assets" ]; then pkgs+=("${assets[@]}"); fi
 
 missing=()

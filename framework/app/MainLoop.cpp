@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/app/CrashReporter.h"
+#include "framework/app/CrashTest.h"
 #include "framework/app/ZestralApp.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Clock.h"
@@ -16,6 +18,7 @@ constexpr int MAX_UPDATES_BEFORE_DRAW = 9;
 constexpr uint32_t MAX_CATCH_UP_MS = 1000;
 constexpr uint32_t FORCED_DRAW_MS = 1000;
 constexpr int MAX_LOADING_YIELD_MS = 250;
+constexpr int CRASH_DETAILS_EVERY_UPDATES = 100;  // once a second
 
 // Tick counts wrap; a difference read as signed orders two nearby times.
 bool IsBefore(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
@@ -89,10 +92,12 @@ void ZestralApp::UpdateFrame() {
   if (mLoadingThreadCompleted && !mLoadingCompletedAcknowledged) {
     mLoadingCompletedAcknowledged = true;
     ResourcesLoaded();
+    RunArmedCrashTest();
   }
   UpdateMusic();
   if (!mIsWindowed && !mActive) return;  // a full-screen game in the background stands still
   ++mStats.updateCount;
+  if (mStats.updateCount % CRASH_DETAILS_EVERY_UPDATES == 0) RecordCrashDetails(*this);
   if (mWidgetManager && mWidgetManager->UpdateFrame()) ++mStats.changeCount;
 }
 

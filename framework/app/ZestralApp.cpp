@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "framework/app/CrashReporter.h"
 #include "framework/graphics/DDInterface.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
+#include "platform/CrashHandler.h"
 #include "platform/Files.h"
 #include "platform/Rand.h"
 #include "platform/Window.h"
@@ -65,6 +67,7 @@ void ZestralApp::Init() {
   SetSfxVolume(mSfxVolume);
   SetMusicVolume(mMusicVolume);
   mInitialized = true;
+  RecordCrashDetails(*this);
 }
 
 void ZestralApp::Shutdown() {
@@ -135,6 +138,7 @@ void ZestralApp::StartLoadingThread() {
   if (mLoadingThreadStarted) return;
   mLoadingThreadStarted = true;
   mLoadingThread = std::thread([this] {
+    Platform::PrepareThreadForCrashes();
     LoadResources();
     uint32_t seconds = (Platform::TickCount() - mStartTick) / 1000;
     std::fprintf(stderr, "Resource Loading Time: %u\r\n", seconds);
