@@ -1,0 +1,86 @@
+// The crash window in a real window on a virtual X server: it shows the report, and "Exit"
+// ends it.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "tests/tools/sampler/ChildProcess.h"
+#include "tests/tools/sampler/VirtualDisplay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CrashWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string missing = VirtualDisplay::MissingTool();
+    if (!missing.empty()) GTEST_SKIP() << missing << " is not installed: the window test cannot run";
+    std::string pattern = (fs::temp_directory_path() / "saltmere-crashwin-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    if (!screen.Start()) GTEST_SKIP() << "no X server could be started with Xvfb";
+  }
+  void TearDown() override {
+    viewer.reset();
+    std::error_code ec;
+    if (!dir.empty()) fs::remove_all(dir, ec);
+  }
+  // Dark pixels (text) in a rectangle of the screen, from a fresh screenshot.
+  int DarkPixels(int x, int y, int w, int h) {
+    std::vector<uint32_t> pixels;
+    int sw = 0, sh = 0;
+    if (!screen.Screenshot(dir + "/shot.png", pixels, sw, sh)) return -1;
+    if (const char* keep = std::getenv("SALTMERE_CRASH_WINDOW_PNG")) fs::copy_file(dir + "/shot.png", keep, fs::copy_options::overwrite_existing);
+    int dark = 0;
+    for (int py = std::max(y, 0); py < std::min(y + h, sh); ++py)
+      for (int px = std::max(x, 0); px < std::min(x + w, sw); ++px) {
+        uint32_t p = pixels[static_cast<size_t>(py) * sw + px];
+        if ((p & 0xFF) < 80 && ((p >> 8) & 0xFF) < 80 && ((p >> 16) & 0xFF) < 80) ++dark;
+      }
+    return dark;
+  }
+
+  std::string dir;
+  VirtualDisplay screen;
+  std::unique_ptr<ChildProcess> viewer;
+};
+
+TEST_F(CrashWindow, ShowsTheReportAndExitEndsIt) {
+  const std::string report = dir + "/crash.txt";
+  {
+    std::ofstream out(report);
+    out << "Exception: Access Violation (code 0xc0000005) at address 00005555DEADBEEF in thread 1\n";
+    for (int i = 0; i < 40; ++i) out << "00005555DEADBE" << i << " frame " << i << "\n";
+  }
+  viewer = std::make_unique<ChildProcess>(
+      std::vector<std::string>{CRASH_PROBE_PATH, "--crash-report", report}, screen.Env(dir), false);
+  ASSERT_TRUE(viewer->Started());
+  int g[4] = {0, 0, 0, 0};
+  ASSERT_TRUE(screen.FindWindow("Fatal Error!", g)) << "the crash window did not appear";
+  const int scale = g[2] / 400;
+  ASSERT_GE(scale, 1);
+  EXPECT_EQ(g[3], 300 * scale);
+  // The report box (8, 78, 384 x 182) fills with text; the space below the button stays empty.
+  int text = 0;
+  for (int i = 0; i < 30 && text < 200; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    text = DarkPixels(g[0] + 10 * scale, g[1] + 80 * scale, 360 * scale, 170 * scale);
+  }
+  EXPECT_GE(text, 200) << "no report text in the window";
+  EXPECT_EQ(DarkPixels(g[0] + 10 * scale, g[1] + 294 * scale, 380 * scale, 5 * scale), 0);
+
+  const int exitX = g[0] + 200 * scale, exitY = g[1] + 280 * scale;
+  screen.Run({"xdotool", "mousemove", std::to_string(exitX), std::to_string(exitY)});
+  screen.Run({"xdotool", "click", "1"});
+  int exitCode = -1;
+  EXPECT_TRUE(viewer->Wait(10000, &exitCode)) << "Exit did not end the crash window";
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_FALSE(fs::exists(dir + "/config/settings.txt")) << "the game's settings were written";
+}
+
+}  // namespace
