@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/CrashNames.h"
+#include "platform/LibrarySymbols.h"
 #include "platform/ProcessMaps.h"
 #include "platform/ProgramSymbols.h"
 
@@ -59,27 +60,36 @@ void WriteModuleLines(FixedText& out, uintptr_t pc) {
   out.Add("\n");
 }
 
-// "<pc> <module>+0x<offset> <function>+0x<displacement>"; a return address is looked up one
-// byte back, inside the call that it follows.
+void WriteFunction(FixedText& out, const char* name, uint64_t displacement) {
+  out.Add(' ');
+  out.Add(name);
+  out.Add("+0x");
+  out.Hex(displacement);
+}
+
+// "<pc> <module>+0x<offset> <function>+0x<displacement>". A return address is looked up one
+// byte back, inside the call that it follows. Our own functions come demangled from the table
+// made at install; a library's as it exports them.
 void WriteFrame(FixedText& out, uintptr_t address, bool isReturnAddress,
                 const ProgramSymbols* symbols) {
   out.Hex(address, ADDRESS_DIGITS);
+  const uintptr_t back = isReturnAddress ? 1 : 0;
   ModuleAddress m;
-  if (FindModule(address, m)) {
+  const bool inModule = FindModule(address, m);
+  if (inModule) {
     out.Add(' ');
     out.Add(BaseName(m.path));
     out.Add("+0x");
     out.Hex(m.offset);
   }
-  const uintptr_t lookup = isReturnAddress ? address - 1 : address;
   uintptr_t displacement = 0;
-  const char* name = symbols ? symbols->Find(lookup, displacement) : nullptr;
-  if (name) {
-    out.Add(' ');
-    out.Add(name);
-    out.Add("+0x");
-    out.Hex(displacement + (address - lookup));
-  }
+  uint64_t libraryDisplacement = 0;
+  static char libraryName[256];  // one frame at a time, on whichever stack the handler runs
+  if (const char* name = symbols ? symbols->Find(address - back, displacement) : nullptr)
+    WriteFunction(out, name, displacement + back);
+  else if (inModule && FindExportedFunction(m.path, m.offset - back, libraryName,
+                                            sizeof libraryName, libraryDisplacement))
+    WriteFunction(out, libraryName, libraryDisplacement + back);
   out.Add('\n');
 }
 
