@@ -98,7 +98,9 @@ TEST_F(CrashReport, EachKindEndsWithCodeThreeAndAFullReport) {
         << report;
     EXPECT_NE(report.find(k.function), std::string::npos) << report;
     // A shared library's frames are named from its exported symbols.
-    if (k.module == LIBC) EXPECT_NE(report.find(" abort+0x"), std::string::npos) << report;
+    if (k.module == LIBC) {
+      EXPECT_NE(report.find(" abort+0x"), std::string::npos) << report;
+    }
     for (const char* part : {"\nRIP:", "\nLinux Ver: ", "\nDistribution: ", "\nSDL Ver: ",
                              "\nProduct: Crash Probe\n", "\nVersion: ", "\nTime Loaded: "})
       EXPECT_NE(report.find(part), std::string::npos) << part << " missing from\n" << report;
