@@ -111,35 +111,49 @@ void WriteStackTrace(FixedText& out, uintptr_t pc, const ProgramSymbols* symbols
     WriteFrame(out, reinterpret_cast<uintptr_t>(frames[i]), i != first || pc == 0, symbols);
 }
 
-void Register(FixedText& out, const char* name, uint64_t value, const char* after) {
-  out.Add(name);
-  out.Add(':');
-  out.Hex(value, ADDRESS_DIGITS);
-  out.Add(after);
-}
+#if defined(__x86_64__)
+struct RegisterField {
+  const char* name;
+  int index;          // in the context's gregs
+  const char* after;  // what follows the value
+};
+
+// The layout of the 32-bit report, widened: general registers, then the instruction and stack
+// registers; the segment registers and the flags follow.
+constexpr RegisterField kRegisters[] = {
+    {"RAX", REG_RAX, " "}, {"RBX", REG_RBX, " "}, {"RCX", REG_RCX, " "}, {"RDX", REG_RDX, "\n"},
+    {"RSI", REG_RSI, " "}, {"RDI", REG_RDI, "\n"},
+    {"R8", REG_R8, " "},   {"R9", REG_R9, " "},   {"R10", REG_R10, " "}, {"R11", REG_R11, "\n"},
+    {"R12", REG_R12, " "}, {"R13", REG_R13, " "}, {"R14", REG_R14, " "}, {"R15", REG_R15, "\n"},
+    {"RIP", REG_RIP, " "}, {"RSP", REG_RSP, "  "}, {"RBP", REG_RBP, "\n"},
+};
 
 void WriteRegisters(FixedText& out, const void* context) {
-#if defined(__x86_64__)
   if (!context) return;
   const greg_t* g = static_cast<const ucontext_t*>(context)->uc_mcontext.gregs;
-  auto reg = [&](const char* name, int index, const char* after) {
-    Register(out, name, static_cast<uint64_t>(g[index]), after);
-  };
-  reg("RAX", REG_RAX, " "), reg("RBX", REG_RBX, " "), reg("RCX", REG_RCX, " ");
-  reg("RDX", REG_RDX, "\n"), reg("RSI", REG_RSI, " "), reg("RDI", REG_RDI, "\n");
-  reg("R8", REG_R8, " "), reg("R9", REG_R9, " "), reg("R10", REG_R10, " "), reg("R11", REG_R11, "\n");
-  reg("R12", REG_R12, " "), reg("R13", REG_R13, " "), reg("R14", REG_R14, " "), reg("R15", REG_R15, "\n");
-  reg("RIP", REG_RIP, " "), reg("RSP", REG_RSP, "  "), reg("RBP", REG_RBP, "\n");
+  for (const RegisterField& r : kRegisters) {
+    out.Add(r.name);
+    out.Add(':');
+    out.Hex(static_cast<uint64_t>(g[r.index]), ADDRESS_DIGITS);
+    out.Add(r.after);
+  }
   // CS, GS and FS share one word, 16 bits each from the bottom.
   const uint64_t segments = static_cast<uint64_t>(g[REG_CSGSFS]);
-  out.Add("CS:"), out.Hex(segments & 0xFFFF, 4), out.Add(" FS:"), out.Hex((segments >> 32) & 0xFFFF, 4);
-  out.Add(" GS:"), out.Hex((segments >> 16) & 0xFFFF, 4), out.Add("\n");
-  out.Add("Flags:"), out.Hex(static_cast<uint64_t>(g[REG_EFL]), 8), out.Add("\n");
-#else
-  (void)context;
-  out.Add("Registers are not recorded on this processor\n");
-#endif
+  out.Add("CS:");
+  out.Hex(segments & 0xFFFF, 4);
+  out.Add(" FS:");
+  out.Hex((segments >> 32) & 0xFFFF, 4);
+  out.Add(" GS:");
+  out.Hex((segments >> 16) & 0xFFFF, 4);
+  out.Add("\nFlags:");
+  out.Hex(static_cast<uint64_t>(g[REG_EFL]), 8);
+  out.Add("\n");
 }
+#else
+void WriteRegisters(FixedText& out, const void*) {
+  out.Add("Registers are not recorded on this processor\n");
+}
+#endif
 
 std::string OsReleaseName() {
   std::ifstream in("/etc/os-release");
@@ -199,7 +213,8 @@ void AppendSystemLines(FixedText& out) {
   utsname u;
   out.Add("Linux Ver: ");
   if (uname(&u) == 0) {
-    out.Add(u.release), out.Add(" "), out.Add(u.version), out.Add(" "), out.Add(u.machine);
+    const char* parts[] = {u.release, " ", u.version, " ", u.machine};
+    for (const char* part : parts) out.Add(part);
   }
   out.Add("\nDistribution: ");
   out.Add(OsReleaseName().c_str());

@@ -9,7 +9,7 @@ namespace {
 
 // Each crash in its own function that is never inlined, so that a report can be checked for it
 // by name. The sanitizers would report these themselves; the crash reporter must see them.
-#define CRASH_FUNCTION [[gnu::noinline, gnu::no_sanitize("undefined", "address")]]
+#define CRASH_FUNCTION __attribute__((noinline, no_sanitize("undefined", "address")))
 
 volatile int gZero = 0;
 volatile int gDividend = 7;  // unknown to the compiler, which would otherwise skip dividing
