@@ -1,10 +1,8 @@
 // The crash reporter's parts in this process: names for signals, allocation-free text, this
 // program's symbols and mappings, the scrolling report box and the crash window's own rules.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <csignal>
-#include <filesystem>
 
 #include "framework/app/CrashWindow.h"
 #include "framework/font/SysFont.h"
@@ -17,8 +15,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessBackend.h"
-
-namespace fs = std::filesystem;
+#include "tests/platform/TempDir.h"
 
 [[gnu::noinline]] int SymbolProbeFunction(int x) { return x * 3 + 1; }
 
@@ -98,19 +95,10 @@ TEST(ProgramSymbols, NamesThisProgramsFunctionsAndItsModule) {
 class HeadlessWidgets : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "saltmere-crashwin-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    setenv("SALTMERE_CONFIG_DIR", (dir + "/config").c_str(), 1);
-    setenv("SALTMERE_USER_DIR", (dir + "/user").c_str(), 1);
     backend = static_cast<Platform::HeadlessBackend*>(
         &Platform::SelectBackend(Platform::BackendKind::HEADLESS));
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  std::string dir;
+  TempDir dir;  // the user and config folders
   Platform::HeadlessBackend* backend = nullptr;
 };
 
@@ -164,10 +152,8 @@ TEST_F(HeadlessWidgets, CrashWindowHoldsTheReportOnTheClipboardAndLeavesSettings
     app.ButtonClicked(Zestral::CrashWindowApp::EXIT_BUTTON_ID);
     app.Start();  // ends at the next frame
     EXPECT_TRUE(app.mShutdown);
-    if (const char* shot = std::getenv("SALTMERE_CRASH_WINDOW_PNG"))
-      backend->WriteScreenPng(shot);
   }
-  EXPECT_FALSE(fs::exists(Platform::SettingsStore::FilePath()))
+  EXPECT_FALSE(std::filesystem::exists(Platform::SettingsStore::FilePath()))
       << "the crash window wrote the game's settings";
 }
 

@@ -1,12 +1,12 @@
 // The crash reporter end to end, through a small program that crashes on purpose. Headless, so
 // the fresh process that would show the window puts the report on standard error instead.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "tests/platform/TempDir.h"
 #include "tests/tools/sampler/ChildProcess.h"
 
 namespace {
@@ -22,15 +22,6 @@ std::string ReadText(const fs::path& path) {
 
 class CrashReport : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "saltmere-crash-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
   std::map<std::string, std::string> Env() {
     return {{"SALTMERE_HEADLESS", "1"},
             {"SALTMERE_USER_DIR", dir + "/user"},
@@ -50,7 +41,8 @@ class CrashReport : public ::testing::Test {
   }
   std::string Report() { return ReadText(dir + "/user/crash.txt"); }
 
-  std::string dir;
+  TempDir scratch;
+  const std::string dir = scratch.Path();
 };
 
 struct Kind {

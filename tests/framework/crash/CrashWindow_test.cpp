@@ -1,13 +1,13 @@
 // The crash window in a real window on a virtual X server: it shows the report, and "Exit"
 // ends it.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "tests/platform/TempDir.h"
 #include "tests/tools/sampler/ChildProcess.h"
 #include "tests/tools/sampler/VirtualDisplay.h"
 
@@ -20,22 +20,14 @@ class CrashWindow : public ::testing::Test {
   void SetUp() override {
     std::string missing = VirtualDisplay::MissingTool();
     if (!missing.empty()) GTEST_SKIP() << missing << " is not installed: the window test cannot run";
-    std::string pattern = (fs::temp_directory_path() / "saltmere-crashwin-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     if (!screen.Start()) GTEST_SKIP() << "no X server could be started with Xvfb";
   }
-  void TearDown() override {
-    viewer.reset();
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
-  }
+  void TearDown() override { viewer.reset(); }
   // Dark pixels (text) in a rectangle of the screen, from a fresh screenshot.
   int DarkPixels(int x, int y, int w, int h) {
     std::vector<uint32_t> pixels;
     int sw = 0, sh = 0;
     if (!screen.Screenshot(dir + "/shot.png", pixels, sw, sh)) return -1;
-    if (const char* keep = std::getenv("SALTMERE_CRASH_WINDOW_PNG")) fs::copy_file(dir + "/shot.png", keep, fs::copy_options::overwrite_existing);
     int dark = 0;
     for (int py = std::max(y, 0); py < std::min(y + h, sh); ++py)
       for (int px = std::max(x, 0); px < std::min(x + w, sw); ++px) {
@@ -45,7 +37,8 @@ class CrashWindow : public ::testing::Test {
     return dark;
   }
 
-  std::string dir;
+  TempDir scratch;
+  const std::string dir = scratch.Path();
   VirtualDisplay screen;
   std::unique_ptr<ChildProcess> viewer;
 };
