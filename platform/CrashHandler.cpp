@@ -39,6 +39,7 @@ struct CrashState {
   std::string tempPath;
   std::string programPath;
   char* viewerArgs[4] = {};
+  posix_spawnattr_t viewerAttributes;  // a clean signal state for the viewer
   char systemText[1024] = {};
   size_t systemLength = 0;
   ProgramSymbols symbols;
@@ -104,8 +105,8 @@ bool SaveReport(const FixedText& report) {
 bool StartViewer() {
   if (gState->programPath.empty()) return false;
   pid_t pid;
-  return posix_spawn(&pid, gState->viewerArgs[0], nullptr, nullptr, gState->viewerArgs,
-                     environ) == 0;
+  return posix_spawn(&pid, gState->viewerArgs[0], nullptr, &gState->viewerAttributes,
+                     gState->viewerArgs, environ) == 0;
 }
 
 [[noreturn]] void EndProcess(int) { _exit(CRASH_EXIT_CODE); }
@@ -170,6 +171,20 @@ void OnTerminate() {
   std::abort();
 }
 
+// The viewer starts with no signal blocked and the fatal ones at their defaults, whatever the
+// crashed thread had.
+void PrepareViewerAttributes(posix_spawnattr_t& attributes) {
+  posix_spawnattr_init(&attributes);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  for (int signal : kFatalSignals) sigaddset(&defaults, signal);
+  sigaddset(&defaults, SIGALRM);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+}
+
 void FillSystemText(CrashState& state) {
   FixedText text(state.systemText, sizeof state.systemText - 1);
   AppendSystemLines(text);
@@ -187,6 +202,7 @@ bool InstallCrashHandler(const CrashHandlerConfig& config) {
   state->viewerArgs[0] = state->programPath.data();
   state->viewerArgs[1] = const_cast<char*>("--crash-report");
   state->viewerArgs[2] = state->reportPath.data();
+  PrepareViewerAttributes(state->viewerAttributes);
   FillSystemText(*state);
   state->symbols.Load();
   // The unwinder's library is loaded on its first use, which allocates: not in a handler.
@@ -211,6 +227,7 @@ void UninstallCrashHandler() {
   if (!gState) return;
   for (int i = 0; i < SIGNAL_COUNT; ++i) sigaction(kFatalSignals[i], &gState->previous[i], nullptr);
   std::set_terminate(gState->previousTerminate);
+  posix_spawnattr_destroy(&gState->viewerAttributes);
   delete gState;
   gState = nullptr;
 }
