@@ -110,6 +110,17 @@ TEST_F(CrashReport, ASecondCrashReplacesTheFirstReport) {
   EXPECT_FALSE(fs::exists(dir + "/user/crash.txt.tmp"));
 }
 
+// The work after the report (hiding a full-screen window) is not signal-safe: a fault in it, or
+// a lock it never gets, must still end the process with the crash's code and the report kept.
+TEST_F(CrashReport, AFaultOrAHangAfterTheReportStillEndsWithCodeThree) {
+  for (const char* cleanup : {"fault", "hang"}) {
+    SCOPED_TRACE(cleanup);
+    fs::remove(dir + "/user/crash.txt");
+    EXPECT_EQ(Run({"--crash-test", "fpe", "--cleanup", cleanup}), 3);
+    EXPECT_EQ(Report().rfind("Exception: Integer Divide by Zero", 0), 0u);
+  }
+}
+
 TEST_F(CrashReport, WithoutADisplayTheReportGoesToStandardError) {
   fs::create_directories(dir + "/user");
   const std::string file = dir + "/user/crash.txt";
