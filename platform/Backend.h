@@ -23,6 +23,9 @@ class Backend {
   virtual std::unique_ptr<Window> CreateWindow(const WindowDesc& desc) = 0;
   // The display of a window; null when it cannot be made. The window must outlive it.
   virtual std::unique_ptr<Display> CreateDisplay(Window& window) = 0;
+  // What the system said about the latest failure of a window or display call of this backend;
+  // "" when it said nothing. Read right after the failure, before the next call.
+  virtual std::string LastError() const = 0;
 
   // The next queued event of the main window; false when none is waiting.
   virtual bool PollEvent(Event& event) = 0;

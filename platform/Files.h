@@ -31,10 +31,10 @@ std::string ResolveRead(const std::string& name);
 std::string ResolveWrite(const std::string& name);
 
 bool FileExists(const std::string& name);  // through ResolveRead
-bool ReadFile(const std::string& name, std::vector<uint8_t>& out);
+[[nodiscard]] bool ReadFile(const std::string& name, std::vector<uint8_t>& out);
 // Writes to a temporary file beside the target, flushes it to disk and renames it over the
 // target, so a crash or a full disk never leaves a half-written file. False on any failure.
-bool WriteFileAtomic(const std::string& name, const void* data, size_t size);
+[[nodiscard]] bool WriteFileAtomic(const std::string& name, const void* data, size_t size);
 bool DeleteFile(const std::string& name);              // in the user's folder
 bool RenameFile(const std::string& from, const std::string& to);  // both in the user's folder
 // Seconds since the Unix epoch of the file's last modification (through ResolveRead); -1 if none.

@@ -12,9 +12,9 @@ namespace Platform {
 class SettingsStore {
  public:
   // Reads the file. False when there is none: the caller then keeps its defaults.
-  bool Load();
+  [[nodiscard]] bool Load();
   // Writes every value, replacing the file in one step. False on failure (nothing changes).
-  bool Save() const;
+  [[nodiscard]] bool Save() const;
 
   // False (value untouched) when the name is missing or holds the other type.
   bool GetInt(const std::string& name, int32_t& value) const;

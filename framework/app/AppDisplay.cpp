@@ -45,7 +45,10 @@ void ZestralApp::CreateMainWindow() {
     return;  // the windowed attempt has set everything up
   }
   if (result != DDInterface::RESULT_OK) {
-    ShowFatalMessage("Failed to initialize DirectDraw: " + DDInterface::ResultToString(result));
+    const std::string reason =
+        mWindow ? mDDInterface->FailureReason() : Platform::GetBackend().LastError();
+    ShowFatalMessage("Failed to initialize DirectDraw: " + DDInterface::ResultToString(result) +
+                     (reason.empty() ? "" : "\n" + reason));
     Terminate(1);
     return;
   }
@@ -76,7 +79,7 @@ void ZestralApp::Redraw() {
         SetScreenMode(false);
         mForceFullscreen = true;
       } else if (result != DDInterface::RESULT_OK) {
-        Platform::Sleep(1000);
+        Platform::Sleep(1000);  // the display may come back later; try again without spinning
         return;
       } else {
         RebuildImages();

@@ -30,7 +30,14 @@ void ZestralApp::LoadSettings() {
     mLastVerCheckQueryTime = static_cast<int>(std::time(nullptr));
   // Stays 1 after a crash; a clean shutdown writes 0.
   mSettings.SetInt("InProgress", 1);
-  mSettings.Save();
+  SaveSettingsStore();
+}
+
+void ZestralApp::SaveSettingsStore() {
+  // Too late or too early for a message box; the player loses only this session's settings.
+  if (!mSettings.Save())
+    std::fprintf(stderr, "Could not save the settings to %s\n",
+                 Platform::SettingsStore::FilePath().c_str());
 }
 
 void ZestralApp::SaveSettings() {

@@ -1,5 +1,7 @@
 // Sound effects and music. The volumes are kept here so that muting, which stacks (a minimised
 // window and the player's own toggle are separate sources), can put them back.
+#include <cstdio>
+
 #include "framework/app/ZestralApp.h"
 #include "framework/sound/MixerMusicInterface.h"
 #include "framework/sound/MixerSoundManager.h"
@@ -14,6 +16,9 @@ void ZestralApp::CreateSound() {
   if (!mAudioEngine) {
     mAudioEngine = Platform::GetBackend().IsHeadless() ? Platform::AudioEngine::OpenHeadless()
                                                        : Platform::AudioEngine::OpenDevice();
+    // The game runs on without sound; the reason is for whoever wonders why.
+    if (!mAudioEngine->HasOutput())
+      std::fprintf(stderr, "No sound: %s\n", mAudioEngine->OpenError().c_str());
   }
   if (!mSoundManager) mSoundManager = new MixerSoundManager(mAudioEngine.get());
   if (!mMusicInterface) mMusicInterface = new MixerMusicInterface(*mAudioEngine);

@@ -14,9 +14,14 @@ namespace Zestral {
 
 namespace {
 
+// A machine too slow for 100 updates a second still draws after nine updates in a row, so the
+// picture keeps moving (about 10 frames a second) while the game time catches up.
 constexpr int MAX_UPDATES_BEFORE_DRAW = 9;
 constexpr uint32_t MAX_CATCH_UP_MS = 1000;
 constexpr uint32_t FORCED_DRAW_MS = 1000;
+// While resources load, the main thread hands the loading thread twice the time it worked
+// itself, so that loading gets about two thirds of a single core; the cap keeps the loading
+// screen answering at least four times a second.
 constexpr int MAX_LOADING_YIELD_MS = 250;
 constexpr int CRASH_DETAILS_EVERY_UPDATES = 100;  // once a second
 

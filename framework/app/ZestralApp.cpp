@@ -16,10 +16,7 @@
 
 namespace Zestral {
 
-ZestralApp* gZestralApp = nullptr;
-
 ZestralApp::ZestralApp() {
-  gZestralApp = this;
   mExecutablePath = Platform::ExecutablePath();
   mProductVersion = GetProductVersion(mExecutablePath);
   mPrimaryThreadId = std::this_thread::get_id();
@@ -42,7 +39,14 @@ ZestralApp::ZestralApp() {
 }
 
 ZestralApp::~ZestralApp() {
-  Shutdown();
+  // The derived parts are gone by now, so nothing overridable is called: owners call Shutdown()
+  // first, and without it only this class's own settings are kept.
+  if (!mShutdown) {
+    mShutdown = true;
+    if (mMinimized && mMuteCount > 0) --mMuteCount;  // the mute that minimising added
+    ZestralApp::SaveSettings();
+    CloseDown();
+  }
   for (auto& [id, dialog] : mDialogMap) {
     if (mWidgetManager) mWidgetManager->RemoveWidget(dialog);
     delete dialog;
@@ -54,7 +58,6 @@ ZestralApp::~ZestralApp() {
   DestroySound();
   DestroyDisplay();
   WaitForLoadingThread();
-  if (gZestralApp == this) gZestralApp = nullptr;
 }
 
 void ZestralApp::Init() {
@@ -79,7 +82,11 @@ void ZestralApp::Shutdown() {
   }
   StopMusic();
   SaveSettings();
-  mSettings.Save();
+  CloseDown();
+}
+
+void ZestralApp::CloseDown() {
+  SaveSettingsStore();
   if (mWindow) mWindow->Hide();
 }
 

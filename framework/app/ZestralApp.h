@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "framework/app/AppStats.h"
-#include "framework/app/CursorKind.h"
 #include "framework/font/FontHost.h"
 #include "framework/graphics/MemoryImageRegistry.h"
 #include "framework/graphics/Rect.h"
-#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/CursorKind.h"
+#include "framework/widgets/WidgetHost.h"
 #include "platform/Event.h"
 #include "platform/SettingsStore.h"
 
@@ -38,8 +38,8 @@ class WidgetManager;
 // The one application object: the main window and its display, the widget manager, sound and
 // music, open dialogs and the framework's texts. It runs a fixed-step loop of 100 updates a
 // second, draws only what changed (and at least once a second), and runs resource loading on a
-// second thread. Games derive from it; there is exactly one, reachable through gZestralApp.
-class ZestralApp : public ButtonListener, public MemoryImageRegistry, public FontHost {
+// second thread. Games derive from it; there is exactly one.
+class ZestralApp : public WidgetHost, public MemoryImageRegistry, public FontHost {
  public:
   ZestralApp();
   ~ZestralApp() override;
@@ -106,9 +106,9 @@ class ZestralApp : public ButtonListener, public MemoryImageRegistry, public Fon
   virtual void GotFocus() {}
   virtual void LostFocus() {}
 
-  void SetClipboard(const std::string& text);
-  std::string GetClipboard();
-  void SetCursor(int kind);
+  void SetClipboard(const std::string& text) override;
+  std::string GetClipboard() override;
+  void SetCursor(int kind) override;
   void EnableCustomCursors(bool enabled);
   // kind 0..3; the image is not owned.
   void SetCursorImage(int kind, Image* image);
@@ -234,6 +234,10 @@ class ZestralApp : public ButtonListener, public MemoryImageRegistry, public Fon
   void StopMusic();
   // Renders the headless engine's output for one update interval; nothing on a real device.
   void AdvanceHeadlessAudio();
+  // Writes the settings store, reporting a failure on standard error.
+  void SaveSettingsStore();
+  // The last steps of a shutdown, none of them overridable.
+  void CloseDown();
   // Ends the process after a fatal display error; tests replace it.
   virtual void Terminate(int exitCode);
 
@@ -246,7 +250,5 @@ class ZestralApp : public ButtonListener, public MemoryImageRegistry, public Fon
   int mAudioFrameRemainder = 0;  // thousandths of a frame owed to the headless output
   AppStats mStats;
 };
-
-extern ZestralApp* gZestralApp;
 
 }  // namespace Zestral

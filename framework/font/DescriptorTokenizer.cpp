@@ -13,13 +13,18 @@ class Tokenizer {
   explicit Tokenizer(ListDataElement& top) : mOpen{&top} {}
 
   bool Run(const std::string& text, std::string& error) {
+    // A list opens only at the start or after a separator or "(" as written; an escaped one is
+    // text like any other character.
+    bool listMayOpen = true;
     for (size_t i = 0; i < text.size(); ++i) {
       char c = text[i];
       if (c == '\\') {
         if (++i < text.size()) Append(text[i]);
+        listMayOpen = false;
         continue;
       }
-      if (!Step(c, i == 0 ? '\0' : text[i - 1], i == 0, error)) return false;
+      if (!Step(c, listMayOpen, error)) return false;
+      listMayOpen = IsSeparator(c) || c == '(';
     }
     if (mInSingle)
       error = "Unterminated Single Quotes";
@@ -31,7 +36,7 @@ class Tokenizer {
   }
 
  private:
-  bool Step(char c, char previous, bool atStart, std::string& error) {
+  bool Step(char c, bool listMayOpen, std::string& error) {
     bool quoted = mInSingle || mInDouble;
     if (c == '\'' && !mInDouble)
       mInSingle = !mInSingle;
@@ -40,7 +45,7 @@ class Tokenizer {
     else if (!quoted && IsSeparator(c))
       return EndToken();
     else if (!quoted && c == '(')
-      return OpenList(atStart || IsSeparator(previous) || previous == '(', error);
+      return OpenList(listMayOpen, error);
     else if (!quoted && c == ')')
       return CloseList(error);
     Append(c);

@@ -3,31 +3,30 @@
 
 #include "framework/graphics/Color.h"
 #include "framework/graphics/Rect.h"
+#include "framework/graphics/TextDrawer.h"
 
 namespace Zestral {
 
-class Graphics;
-
-// The abstract text drawer that Graphics::DrawString forwards to. The base class measures every
-// text as 0 wide and draws nothing; ImageFont and SysFont override what they need.
-class Font {
+// The abstract font that Graphics::DrawString forwards to. The base class measures every text as
+// 0 wide and draws nothing; ImageFont and SysFont override what they need.
+class Font : public TextDrawer {
  public:
   Font() = default;
   Font(const Font&) = default;
   Font& operator=(const Font&) = default;
-  virtual ~Font() = default;
+  ~Font() override = default;
 
-  virtual int GetAscent() { return mAscent; }
-  virtual int GetAscentPadding() { return mAscentPadding; }
-  virtual int GetDescent() { return mHeight - mAscent; }
+  int GetAscent() override { return mAscent; }
+  int GetAscentPadding() override { return mAscentPadding; }
+  int GetDescent() override { return mHeight - mAscent; }
   virtual int GetHeight() { return mHeight; }
   virtual int GetLineSpacingOffset() { return mLineSpacingOffset; }
-  virtual int GetLineSpacing() { return mHeight + mLineSpacingOffset; }
+  int GetLineSpacing() override { return mHeight + mLineSpacingOffset; }
 
-  virtual int StringWidth(const std::string& text);
+  int StringWidth(const std::string& text) override;
   virtual int CharWidth(char c);
-  virtual void DrawString(Graphics* g, int x, int y, const std::string& text, const Color& color,
-                          const Rect& clipRect);
+  void DrawString(Graphics* g, int x, int y, const std::string& text, const Color& color,
+                  const Rect& clipRect) override;
 
   // A new copy owned by the caller.
   virtual Font* Duplicate() = 0;

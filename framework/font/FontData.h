@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,6 +106,16 @@ class FontData {
   bool SetLayerColor(const DataElementVector& args, Color FontLayer::*field);
   bool AddLayerTags(const DataElementVector& args, std::vector<std::string> FontLayer::*tags);
   bool SetCharInts(const DataElementVector& args, int CharData::*field);
+  // Per-character commands: a layer, a list of characters and a list of values of the same
+  // length; a list of ints, or a list of int lists each `width` long.
+  bool CharArgs(const DataElementVector& args, FontLayer*& layer, std::vector<std::string>& chars,
+                std::vector<int>& values);
+  bool CharArgs(const DataElementVector& args, FontLayer*& layer, std::vector<std::string>& chars,
+                ListDataElement& values);
+  // `check` sees each int list as it is read, with its index, and may refuse it.
+  bool ReadIntLists(const ListDataElement& lists, size_t width, std::vector<std::vector<int>>& out,
+                    const std::function<bool(size_t, const std::vector<int>&)>& check = nullptr);
+  bool ListSizesMatch(size_t a, size_t b);
   bool DefineName(const DataElement& source, std::string& out);
   bool AddLayer(const std::string& name, std::unique_ptr<FontLayer> layer);
 

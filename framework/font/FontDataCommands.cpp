@@ -145,11 +145,9 @@ bool FontData::CmdSetDefaultPointSize(const DataElementVector& args) {
 
 bool FontData::CmdSetCharMap(const DataElementVector& args) {
   std::vector<std::string> from, to;
-  if (!DataToStringVector(*args[1], from) || !DataToStringVector(*args[2], to)) return false;
-  if (from.size() != to.size()) {
-    Error("List Size Mismatch");
+  if (!DataToStringVector(*args[1], from) || !DataToStringVector(*args[2], to) ||
+      !ListSizesMatch(from.size(), to.size()))
     return false;
-  }
   ForEachCharPair(from, to, [this](uint8_t c, const std::string& target) {
     if (target.size() == 1) mCharMap[c] = static_cast<uint8_t>(target[0]);
   });
@@ -299,17 +297,43 @@ bool FontData::CmdLayerSetOffset(const DataElementVector& args) {
   return true;
 }
 
+bool FontData::ListSizesMatch(size_t a, size_t b) {
+  if (a == b) return true;
+  Error("List Size Mismatch");
+  return false;
+}
+
+bool FontData::CharArgs(const DataElementVector& args, FontLayer*& layer,
+                        std::vector<std::string>& chars, std::vector<int>& values) {
+  return DataToLayer(*args[1], layer) && DataToStringVector(*args[2], chars) &&
+         DataToIntVector(*args[3], values) && ListSizesMatch(chars.size(), values.size());
+}
+
+bool FontData::CharArgs(const DataElementVector& args, FontLayer*& layer,
+                        std::vector<std::string>& chars, ListDataElement& values) {
+  return DataToLayer(*args[1], layer) && DataToStringVector(*args[2], chars) &&
+         DataToList(*args[3], values) && ListSizesMatch(chars.size(), values.mElementVector.size());
+}
+
+bool FontData::ReadIntLists(const ListDataElement& lists, size_t width,
+                            std::vector<std::vector<int>>& out,
+                            const std::function<bool(size_t, const std::vector<int>&)>& check) {
+  out.assign(lists.mElementVector.size(), {});
+  for (size_t i = 0; i < out.size(); ++i) {
+    const DataElement& entry = *lists.mElementVector[i];
+    if (!entry.mIsList) return ParamError();
+    if (!ResolvedToInts(static_cast<const ListDataElement&>(entry), out[i])) return false;
+    if (out[i].size() != width) return ParamError();
+    if (check && !check(i, out[i])) return false;
+  }
+  return true;
+}
+
 bool FontData::SetCharInts(const DataElementVector& args, int CharData::*field) {
   FontLayer* layer;
   std::vector<std::string> chars;
   std::vector<int> values;
-  if (!DataToLayer(*args[1], layer) || !DataToStringVector(*args[2], chars) ||
-      !DataToIntVector(*args[3], values))
-    return false;
-  if (chars.size() != values.size()) {
-    Error("List Size Mismatch");
-    return false;
-  }
+  if (!CharArgs(args, layer, chars, values)) return false;
   ForEachCharPair(chars, values, [&](uint8_t c, int value) { layer->mCharData[c].*field = value; });
   return true;
 }
@@ -326,28 +350,18 @@ bool FontData::CmdLayerSetImageMap(const DataElementVector& args) {
   FontLayer* layer;
   std::vector<std::string> chars;
   ListDataElement rectList;
-  if (!DataToLayer(*args[1], layer) || !DataToStringVector(*args[2], chars) ||
-      !DataToList(*args[3], rectList))
-    return false;
-  if (chars.size() != rectList.mElementVector.size()) {
-    Error("List Size Mismatch");
-    return false;
-  }
+  if (!CharArgs(args, layer, chars, rectList)) return false;
   if (!layer->mImage) {
     Error("Layer image not set");
     return false;
   }
-  std::vector<std::vector<int>> rects(chars.size());
-  for (size_t i = 0; i < chars.size(); ++i) {
-    const DataElement& entry = *rectList.mElementVector[i];
-    if (!entry.mIsList) return ParamError();
-    if (!ResolvedToInts(static_cast<const ListDataElement&>(entry), rects[i])) return false;
-    if (rects[i].size() != 4) return ParamError();
-    if (chars[i].size() == 1 && !RectInside(rects[i], *layer->mImage)) {
-      Error("Image rectangle out of bounds");
-      return false;
-    }
-  }
+  std::vector<std::vector<int>> rects;
+  auto inside = [&](size_t i, const std::vector<int>& rect) {
+    if (chars[i].size() != 1 || RectInside(rect, *layer->mImage)) return true;
+    Error("Image rectangle out of bounds");
+    return false;
+  };
+  if (!ReadIntLists(rectList, 4, rects, inside)) return false;
   ForEachCharPair(chars, rects, [layer](uint8_t c, const std::vector<int>& r) {
     layer->mCharData[c].mImageRect = Rect(r[0], r[1], r[2], r[3]);
   });
@@ -361,20 +375,9 @@ bool FontData::CmdLayerSetCharOffsets(const DataElementVector& args) {
   FontLayer* layer;
   std::vector<std::string> chars;
   ListDataElement offsetList;
-  if (!DataToLayer(*args[1], layer) || !DataToStringVector(*args[2], chars) ||
-      !DataToList(*args[3], offsetList))
+  std::vector<std::vector<int>> offsets;
+  if (!CharArgs(args, layer, chars, offsetList) || !ReadIntLists(offsetList, 2, offsets))
     return false;
-  if (chars.size() != offsetList.mElementVector.size()) {
-    Error("List Size Mismatch");
-    return false;
-  }
-  std::vector<std::vector<int>> offsets(chars.size());
-  for (size_t i = 0; i < chars.size(); ++i) {
-    const DataElement& entry = *offsetList.mElementVector[i];
-    if (!entry.mIsList) return ParamError();
-    if (!ResolvedToInts(static_cast<const ListDataElement&>(entry), offsets[i])) return false;
-    if (offsets[i].size() != 2) return ParamError();
-  }
   ForEachCharPair(chars, offsets, [layer](uint8_t c, const std::vector<int>& o) {
     layer->mCharData[c].mOffsetX = o[0];
     layer->mCharData[c].mOffsetY = o[1];
@@ -386,13 +389,7 @@ bool FontData::CmdLayerSetKerningPairs(const DataElementVector& args) {
   FontLayer* layer;
   std::vector<std::string> pairs;
   std::vector<int> values;
-  if (!DataToLayer(*args[1], layer) || !DataToStringVector(*args[2], pairs) ||
-      !DataToIntVector(*args[3], values))
-    return false;
-  if (pairs.size() != values.size()) {
-    Error("List Size Mismatch");
-    return false;
-  }
+  if (!CharArgs(args, layer, pairs, values)) return false;
   for (size_t i = 0; i < pairs.size(); ++i) {
     if (pairs[i].size() != 2) continue;
     auto first = static_cast<uint8_t>(pairs[i][0]), second = static_cast<uint8_t>(pairs[i][1]);

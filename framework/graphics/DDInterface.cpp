@@ -78,10 +78,12 @@ int DDInterface::Init(Platform::Window* window, bool windowed) {
 
   mWindow = window;
   mIsWindowed = windowed;
+  mFailureReason.clear();
   if (window) mDisplay = Platform::GetBackend().CreateDisplay(*window);
-  if (!mDisplay) return RESULT_DD_CREATE_FAIL;
+  if (!mDisplay) return Failed(RESULT_DD_CREATE_FAIL);
+  // Every failure of these comes from a platform call.
   const int result = windowed ? InitWindowed() : InitFullscreen();
-  if (result != RESULT_OK) return result;
+  if (result != RESULT_OK) return Failed(result);
   if (!mFormat.Set(mPrimarySurface->Format())) return RESULT_INVALID_COLORDEPTH;
 
   mInitialized = true;
@@ -93,6 +95,11 @@ int DDInterface::Init(Platform::Window* window, bool windowed) {
   }
   SetSurfaceOnlyDraw(mVideoOnlyDraw);
   return RESULT_OK;
+}
+
+int DDInterface::Failed(int result) {
+  mFailureReason = Platform::GetBackend().LastError();
+  return result;
 }
 
 int DDInterface::InitWindowed() {

@@ -50,6 +50,9 @@ class DDInterface {
   void AddSurfaceImage(DDImage* image);
   void RemoveSurfaceImage(DDImage* image);
   static std::string ResultToString(int result);
+  // What the system said about the failure of the last Init; "" when it succeeded or the system
+  // said nothing.
+  const std::string& FailureReason() const { return mFailureReason; }
 
   DDImage* GetScreenImage() const { return mScreenImage.get(); }
   bool IsInitialized() const { return mInitialized; }
@@ -65,6 +68,8 @@ class DDInterface {
   int InitWindowed();
   int InitFullscreen();
   std::set<DDImage*> SaveSurfaceImages();
+  // Keeps the backend's reason for a failed platform call; gives result back.
+  int Failed(int result);
 
   MemoryImageRegistry* mRegistry;
   std::unique_ptr<Platform::Display> mDisplay;
@@ -75,6 +80,7 @@ class DDInterface {
   int mHeight;
   NativeFormat mFormat;
   bool mInitialized = false;
+  std::string mFailureReason;
   Platform::Window* mWindow = nullptr;
   bool mIsWindowed = true;
   std::unique_ptr<DDImage> mScreenImage;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/font/Font.h"
-
 namespace Zestral {
 namespace {
 

@@ -4,10 +4,9 @@
 #include "framework/graphics/Color.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Rect.h"
+#include "framework/graphics/TextDrawer.h"
 
 namespace Zestral {
-
-class Font;
 
 // The context all drawing goes through: a destination image (not owned), a translation added to
 // every coordinate, a clip rectangle in destination coordinates, a colour, a font (not owned), a
@@ -27,8 +26,8 @@ class Graphics {
 
   void SetColor(const Color& color) { mColor = color; }
   const Color& GetColor() const { return mColor; }
-  void SetFont(Font* font) { mFont = font; }
-  Font* GetFont() const { return mFont; }
+  void SetFont(TextDrawer* font) { mFont = font; }
+  TextDrawer* GetFont() const { return mFont; }
   void SetDrawMode(DrawMode mode) { mDrawMode = mode; }
   DrawMode GetDrawMode() const { return mDrawMode; }
   void SetColorizeImages(bool colorize) { mColorizeImages = colorize; }
@@ -73,7 +72,7 @@ class Graphics {
   int mTransY = 0;
   Rect mClipRect;
   Color mColor;
-  Font* mFont = nullptr;
+  TextDrawer* mFont = nullptr;
   DrawMode mDrawMode = DRAWMODE_NORMAL;
   bool mColorizeImages = false;
   bool mFastStretch = false;

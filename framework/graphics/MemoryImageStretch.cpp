@@ -22,9 +22,12 @@ struct Contribution {
 // The separable resampler's weights along one axis. Accumulator index k + 1 stands for
 // destination index k; index 0 and the last three are margins. unit is 257 across and 256 down,
 // so that 255 x 257 x 256 survives the final division by 65536 as 255. Sources are kept within
-// [first, last], so no pixel outside the source is read.
+// the pixels the source area touches, clamped to [0, size), so no pixel outside the source
+// rectangle is read.
 std::vector<Contribution> AxisWeights(double start, double length, int destLength, uint32_t unit,
-                                      int first, int last) {
+                                      int size) {
+  const int first = std::clamp(static_cast<int>(std::floor(start)), 0, size - 1);
+  const int last = std::clamp(static_cast<int>(std::ceil(start + length)) - 1, first, size - 1);
   std::vector<Contribution> out;
   auto add = [&](int src, int acc, uint32_t weight) {
     if (weight == 0 || acc < 0 || acc > destLength + 3) return;
@@ -45,10 +48,12 @@ std::vector<Contribution> AxisWeights(double start, double length, int destLengt
       }
     }
   } else {
-    double step = (length - 1) / destLength;
+    // A clipped area can be less than a pixel long; it is then one sample held, not a walk
+    // backwards out of the area.
+    double step = std::max(0.0, (length - 1) / destLength);
     for (int j = 0; j < destLength; ++j) {
       double p = start + j * step;
-      int k = static_cast<int>(p);
+      int k = static_cast<int>(std::floor(p));  // p - k in [0, 1), so both weights fit in unit
       uint32_t w = static_cast<uint32_t>((1 - (p - k)) * unit);
       add(k, j + 1, w);
       add(k + 1, j + 1, unit - w);
@@ -121,9 +126,9 @@ void MemoryImage::StretchBlt(Image* srcImage, const Rect& destRect, const FRect&
   // reach them; those sums are kept only while a later row still needs them.
   int accWidth = destRect.mWidth + 4;
   std::vector<Contribution> across =
-      AxisWeights(srcRect.mX, srcRect.mWidth, destRect.mWidth, 257, 0, src->mWidth - 1);
+      AxisWeights(srcRect.mX, srcRect.mWidth, destRect.mWidth, 257, src->mWidth);
   std::vector<Contribution> down =
-      AxisWeights(srcRect.mY, srcRect.mHeight, destRect.mHeight, 256, 0, src->mHeight - 1);
+      AxisWeights(srcRect.mY, srcRect.mHeight, destRect.mHeight, 256, src->mHeight);
   std::stable_sort(down.begin(), down.end(),
                    [](const Contribution& a, const Contribution& b) { return a.acc < b.acc; });
   std::map<int, std::vector<uint32_t>> sums;  // source row -> its horizontal sums

@@ -67,7 +67,7 @@ bool MixerSoundManager::StoreAndCache(int id, std::shared_ptr<Platform::Sample> 
                                       const std::string& fileName, const std::string& source) {
   const auto bytes = BuildCachedWave(sample->Format(), source, Platform::FileTimeOf(source),
                                      sample->Data(), sample->ByteSize());
-  Platform::WriteFileAtomic(CachedSoundName(fileName), bytes.data(), bytes.size());
+  (void)Platform::WriteFileAtomic(CachedSoundName(fileName), bytes.data(), bytes.size());
   return Store(id, std::move(sample));
 }
 

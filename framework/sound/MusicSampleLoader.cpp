@@ -12,7 +12,7 @@ std::shared_ptr<Platform::Sample> LoadMusicSample(const std::string& name) {
   auto sample = Platform::DecodeSoundFile(name + ".ogg");
   if (!sample) return nullptr;
   const auto bytes = BuildPlainWave(sample->Format(), sample->Data(), sample->ByteSize());
-  Platform::WriteFileAtomic(cached, bytes.data(), bytes.size());
+  (void)Platform::WriteFileAtomic(cached, bytes.data(), bytes.size());  // only a cache
   return sample;
 }
 

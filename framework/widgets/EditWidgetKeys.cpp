@@ -2,8 +2,8 @@
 // undo bookkeeping.
 #include <algorithm>
 
-#include "framework/app/ZestralApp.h"
 #include "framework/widgets/EditWidget.h"
+#include "framework/widgets/WidgetHost.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/VirtualKeys.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "framework/app/CursorKind.h"
-#include "framework/app/ZestralApp.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/widgets/CursorKind.h"
+#include "framework/widgets/WidgetHost.h"
 #include "framework/widgets/WidgetManager.h"
 
 namespace Zestral {

@@ -1,6 +1,7 @@
 #include "framework/widgets/Widget.h"
 
-#include "framework/app/ZestralApp.h"
+#include "framework/widgets/CursorKind.h"
+#include "framework/widgets/WidgetHost.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/VirtualKeys.h"
 

@@ -12,7 +12,7 @@
 
 namespace Zestral {
 
-WidgetManager::WidgetManager(ZestralApp* app)
+WidgetManager::WidgetManager(WidgetHost* app)
     : mApp(app), mCursorWidget(std::make_unique<CursorWidget>()) {}
 
 // Widgets still listed may already be gone (their owners delete them first), so they are not

@@ -10,7 +10,7 @@ class Graphics;
 class Image;
 class MemoryImage;
 class Widget;
-class ZestralApp;
+class WidgetHost;
 
 // The key-down table covers 0..254; other codes are passed on but not recorded.
 constexpr int KEY_TABLE_SIZE = 255;
@@ -20,7 +20,8 @@ constexpr int KEY_TABLE_SIZE = 255;
 // can keep a software cursor on top. It never deletes a widget.
 class WidgetManager {
  public:
-  explicit WidgetManager(ZestralApp* app);
+  // host may be null (tests): cursor and clipboard requests are then dropped.
+  explicit WidgetManager(WidgetHost* host);
   ~WidgetManager();
   WidgetManager(const WidgetManager&) = delete;
   WidgetManager& operator=(const WidgetManager&) = delete;
@@ -71,7 +72,7 @@ class WidgetManager {
   Widget* GetWidgetAt(int x, int y);
 
   int mUpdateCnt = 0;
-  ZestralApp* mApp;
+  WidgetHost* mApp;
   Image* mImage = nullptr;
   std::unique_ptr<MemoryImage> mOverlayImage;  // the layers below the overlay, made on first need
   int mWidth = 0, mHeight = 0;

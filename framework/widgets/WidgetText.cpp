@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/font/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/Widget.h"
 
@@ -82,7 +81,7 @@ int Widget::DrawColoredText(Graphics* g, const std::string& text, int x, int y, 
 
 int Widget::DrawWrappedText(Graphics* g, const Rect& rect, const std::string& text,
                             int lineSpacing, int justification) {
-  Font* font = g->GetFont();
+  TextDrawer* font = g->GetFont();
   if (!font) return 0;
   Color saved = g->GetColor();
   if (lineSpacing == -1) lineSpacing = font->GetLineSpacing();

@@ -8,7 +8,7 @@ namespace Saltmere {
 
 Board::Board(BoardHost* host, bool load) : mHost(host) {
   mPlayerTimer = Platform::rand() % 8;
-  mRecording.WriteByte(1);
+  mRecording.WriteByte(RECORDING_VERSION);
   mRecording.WriteBits(static_cast<uint32_t>(mHost->Difficulty()), 2);
   mRecording.WriteLong(mHost->CalendarTime());
   ResetGame(load);
@@ -64,7 +64,12 @@ int Board::BroadsideReach(int shipX, int shipY, int heading, int x, int y) const
   return reach;
 }
 
-int Board::SoundPan(int x) { return static_cast<int>((252.0 - 42.0 * x) / 1008.0 * 800.0); }
+// Centred on the pixel column of cell 6 and spread over 24 cells' width, so the board's 11 columns
+// pan only part of the way to either side.
+int Board::SoundPan(int x) {
+  const double cell = CELL_PIXELS;
+  return static_cast<int>((6 * cell - cell * x) / (24 * cell) * 800.0);
+}
 
 bool Board::PlayerMayAct() const {
   return (mState == IDLE || mState == RESPAWN_BLINK) && !mLifeLost;
@@ -76,11 +81,11 @@ bool Board::BlockingEffectRunning() const {
   return false;
 }
 
-void Board::PlayAt(int sound, int x) { mHost->PlaySample(sound, SoundPan(x)); }
+void Board::PlayAt(SoundId sound, int x) { mHost->PlaySample(sound, SoundPan(x)); }
 
 void Board::ClearHoverTimers() { mHoverTimers.fill(0); }
 
-EnemyShip Board::MakeEnemy(int kind, int x, int y, int heading) {
+EnemyShip Board::MakeEnemy(ShipKind kind, int x, int y, int heading) {
   EnemyShip e;
   e.kind = kind;
   e.x = e.nextX = x;
@@ -90,11 +95,20 @@ EnemyShip Board::MakeEnemy(int kind, int x, int y, int heading) {
   return e;
 }
 
-EnemyShip& Board::AddEnemy(int kind, int x, int y, int heading) {
+EnemyShip& Board::AddEnemy(ShipKind kind, int x, int y, int heading) {
   EnemyShip e = MakeEnemy(kind, x, y, heading);
   e.bobPhase = Platform::rand() % 8;
   mEnemies.push_back(e);
   return mEnemies.back();
+}
+
+// Levels, undo and the saved game draw the bob phase from the second of two rand() calls. The
+// first is spent for nothing, but the order of calls is behaviour, so it stays.
+void Board::AddEnemyTwoDraws(ShipKind kind, int x, int y, int heading) {
+  EnemyShip e = MakeEnemy(kind, x, y, heading);
+  Platform::rand();
+  e.bobPhase = Platform::rand() % 8;
+  mEnemies.push_back(e);
 }
 
 EnemyShip* Board::FindEnemyById(int id) {

@@ -14,11 +14,16 @@
 
 namespace Saltmere {
 
+struct SavedGame;
+
 // The widget on which a game is played: the whole state of a game in progress and its rules.
 // The state is public: the application reads the counters, the simulator and the tests set up
 // positions directly. The update count (mUpdateCount of Widget) is the board's clock.
 class Board : public Zestral::Widget {
  public:
+  // The doubled separator is the name the game has always used for the file, kept so that an
+  // existing saved game is found; the file layer reads it as one: data/savegame.dat in the user's
+  // folder.
   static constexpr const char* SAVE_FILE = "data//savegame.dat";
 
   Board(BoardHost* host, bool load);
@@ -42,13 +47,14 @@ class Board : public Zestral::Widget {
   bool PlayerMayAct() const;
   bool BlockingEffectRunning() const;
   bool Open(int x, int y) const;  // on the board, no terrain, no wreck
+  bool OnlySeaMonsterLeft() const;  // the one enemy left cannot be sunk: the level is won
 
   // Turn resolution.
   void StartMove(int dx, int dy);
   void FireBroadsides();
   void AddScore(int points, int x, int y);
   void LoseLife();
-  void RecordEvent(int code);
+  void RecordEvent(RecordedEvent code);
   void TeleportPlayer();
   void ToggleWhirlpools();
 
@@ -58,7 +64,7 @@ class Board : public Zestral::Widget {
   void BuildDistanceMap(MapMode mode, const EnemyShip* self);
 
   // Appends a fresh enemy (bob phase from one rand()).
-  EnemyShip& AddEnemy(int kind, int x, int y, int heading = 4);
+  EnemyShip& AddEnemy(ShipKind kind, int x, int y, int heading = HEADING_EAST);
 
   // Effects.
   void AddEffect(const std::string& name, int x, int y, bool wake);
@@ -72,16 +78,20 @@ class Board : public Zestral::Widget {
   // Undo and the saved game.
   void SaveUndo();
   bool Undo();
-  void ClearUndo(int reason);
+  void ClearUndo(UndoReason reason);
   static const char* UndoReasonText(int reason);
-  bool SaveGame();
-  bool LoadGame();
+  // False when saving is forbidden, the position could not be continued, or the file could not
+  // be written.
+  [[nodiscard]] bool SaveGame();
+  // False when there is no saved game, it is of another version, or it is damaged (then set
+  // aside as SAVE_FILE + ".bad"); the board is untouched then.
+  [[nodiscard]] bool LoadGame();
   static void DeleteSavedGame();
 
   BoardHost* mHost;
 
-  int mUndoReason = 0;
-  int mShownUndoReason = 0;
+  UndoReason mUndoReason = UNDO_LEVEL_START;
+  UndoReason mShownUndoReason = UNDO_LEVEL_START;
   int mUndoMessageTimer = 0;
   Zestral::Buffer mRecording;
   int mScore = 0;
@@ -92,7 +102,7 @@ class Board : public Zestral::Widget {
   int mSunkGame = 0;
   int mTreasuresFound = 0;
   int mPlayerX = 5, mPlayerY = 5;
-  int mPlayerHeading = 8, mPlayerTargetHeading = 8;
+  int mPlayerHeading = HEADING_SOUTH, mPlayerTargetHeading = HEADING_SOUTH;
   int mPlayerNextX = 5, mPlayerNextY = 5;
   int mPlayerProgress = 0;
   int mPlayerTimer = 0;
@@ -105,7 +115,7 @@ class Board : public Zestral::Widget {
   std::vector<FloatingScore> mFloatingScores;
   int mMouseX = 0, mMouseY = 0;
   std::vector<Effect> mEffects;
-  int mState = IDLE;
+  BoardState mState = IDLE;
   int mLevel = 0;
   std::array<uint8_t, CELL_COUNT> mWreck{};
   std::array<int, CELL_COUNT> mTerrain{};
@@ -143,11 +153,12 @@ class Board : public Zestral::Widget {
   std::array<int, SHIP_KIND_COUNT> mPlaced{};
 
  private:
-  void PlayAt(int sound, int x);
-  void Explode(int x, int y, int sound);
+  void PlayAt(SoundId sound, int x);
+  void Explode(int x, int y, SoundId sound);
   void RemoveEnemy(const EnemyShip* enemy);
   EnemyShip* FindEnemyById(int id);
-  EnemyShip MakeEnemy(int kind, int x, int y, int heading);
+  EnemyShip MakeEnemy(ShipKind kind, int x, int y, int heading);
+  void AddEnemyTwoDraws(ShipKind kind, int x, int y, int heading);
   void ClearHoverTimers();
   void TellLevelComplete();
   void GameLost();
@@ -158,27 +169,48 @@ class Board : public Zestral::Widget {
   void SpinWhirlpools();
   void MoveFloatingScores();
   void PlayerStep();
+  void AfterLifeLost();
+  void RespawnStep();
   bool ReadKeys();
   void AdvancePlayerPhase();
+  void TurnPlayer();
+  void SailPlayer();
+  void LeaveWake(const char* anim, int x, int y, int toX, int toY, int heading, int progress);
+  bool EnterWhirlpool();
+  void SpinInWhirlpool();
+  void RiseFromWhirlpool();
   void CannonballStep();
   void CannonballHit(Cannonball& ball);
   void AfterPlayerShots();
   void AfterEnemyShots();
   void EnemyStep();
+  void CheckEnemiesTurned();
+  void CheckEnemiesArrived();
+  void SailEnemy(EnemyShip& enemy);
   void SettleArrival(EnemyShip& enemy);
-  void SinkByCollision(int enemyId, int x, int y, int event);
+  void RamPlayer(EnemyShip& enemy);
+  void EnterOpenCell(EnemyShip& enemy);
+  void MonsterMeets(EnemyShip& monster, EnemyShip& other);
+  void ShipsCollide(EnemyShip& enemy, EnemyShip& other);
+  void RunAground(EnemyShip& enemy);
+  void HoldBack(EnemyShip& enemy);  // back to its own cell: nothing to settle
+  void SinkByCollision(int enemyId, int x, int y, RecordedEvent event);
   void BuccaneersFire();
-  int Fire(int shipX, int shipY, int heading, int owner, GunSmoke& smoke);
+  int Fire(int shipX, int shipY, int heading, Gunner owner, GunSmoke& smoke);
   void GameOverStep();
+  void SpeakGameOverLine();
 
   Step PlanStep(EnemyShip& enemy);
   Step NeighbourScan(int x, int y, bool includeSelf);
+  template <class Accept>
+  void ScanNeighbours(int x, int y, bool includeSelf, bool randomTies, Accept accept, Step& choice);
   Step DirectFallback(const EnemyShip& enemy, Step scan) const;
   Step TutorialCrimsonStep() const;
   Step MonsterStep(const EnemyShip& enemy);
   Step GhostStep(const EnemyShip& enemy);
 
   void StartPlayerOn(int x, int y);  // also clears the grids and the level's counters
+  void Restore(const SavedGame& saved);
   void EnterBonusLevel();
   void TryMove(int dx, int dy, bool fire);
 

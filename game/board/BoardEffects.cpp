@@ -87,7 +87,7 @@ void Board::MoveFloatingScores() {
     for (int x = 0; x < BOARD_CELLS; ++x) {
       for (int y = 0; y < BOARD_CELLS; ++y) {
         int& points = mPointsByCell[CellIndex(x, y)];
-        if (points > 0) mFloatingScores.push_back({42 * x, 42 * y, points, 320});
+        if (points > 0) mFloatingScores.push_back({CELL_PIXELS * x, CELL_PIXELS * y, points, 320});
         points = 0;
       }
     }

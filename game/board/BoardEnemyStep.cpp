@@ -9,33 +9,8 @@ void Board::EnemyStep() {
     ++e.bobPhase;
     if (mUpdateCount % 4 == 0) e.smoke.Tick();
   }
-  if (mState == ENEMIES_TURNING) {
-    bool turned = true;
-    for (EnemyShip& e : mEnemies) {
-      e.progress = 0;
-      if (e.heading != e.targetHeading) turned = false;
-    }
-    if (turned) {
-      mHost->PlaySample(1);
-      mState = ENEMIES_SAILING;
-      mScoresDirty = true;
-    }
-  }
-  if (mState == ENEMIES_SAILING) {
-    bool arrived = true;
-    for (const EnemyShip& e : mEnemies)
-      if (e.nextX != e.x || e.nextY != e.y) arrived = false;
-    if (arrived) {
-      if (mEnemies.empty()) {
-        TellLevelComplete();
-      } else if (mEnemies.size() == 1 && mEnemies[0].kind == SEA_MONSTER && !mLifeLost &&
-                 !mHost->TutorialMode()) {
-        TellLevelComplete();
-      } else {
-        BuccaneersFire();
-      }
-    }
-  }
+  if (mState == ENEMIES_TURNING) CheckEnemiesTurned();
+  if (mState == ENEMIES_SAILING) CheckEnemiesArrived();
 
   bool effectRunning = false;
   for (const Effect& fx : mEffects)
@@ -50,23 +25,48 @@ void Board::EnemyStep() {
       if (e->heading != e->targetHeading && !effectRunning)
         e->heading = RotateToward(e->heading, e->targetHeading);
     } else if (mState == ENEMIES_SAILING) {
-      if (e->progress < 42) {
-        if (e->progress % 6 == 0 && e->kind != FLYING_DUTCHMAN) {
-          for (int lag : {8, 9}) {
-            int px = 42 * e->x + (e->nextX - e->x) * (e->progress - lag);
-            int py = 42 * e->y + (e->nextY - e->y) * (e->progress - lag);
-            if (e->heading == 4 || e->heading == 12) py += 5;
-            AddEffect("WAKEDIM", px + 20, py + 20, true);
-          }
-        }
-        e->progress += 2;
-      }
-      if (e->progress >= 42) SettleArrival(*e);
+      SailEnemy(*e);
     }
   }
 }
 
-void Board::SinkByCollision(int enemyId, int x, int y, int event) {
+// Once every enemy faces its target, they all set sail together.
+void Board::CheckEnemiesTurned() {
+  bool turned = true;
+  for (EnemyShip& e : mEnemies) {
+    e.progress = 0;
+    if (e.heading != e.targetHeading) turned = false;
+  }
+  if (turned) {
+    mHost->PlaySample(SOUND_MOVEEVIL);
+    mState = ENEMIES_SAILING;
+    mScoresDirty = true;
+  }
+}
+
+// Once every enemy has settled, the level is won or the buccaneers fire.
+void Board::CheckEnemiesArrived() {
+  for (const EnemyShip& e : mEnemies)
+    if (e.nextX != e.x || e.nextY != e.y) return;
+  if (mEnemies.empty()) {
+    TellLevelComplete();
+  } else if (OnlySeaMonsterLeft() && !mLifeLost && !mHost->TutorialMode()) {
+    TellLevelComplete();
+  } else {
+    BuccaneersFire();
+  }
+}
+
+void Board::SailEnemy(EnemyShip& e) {
+  if (e.progress < CELL_PIXELS) {
+    if (e.kind != FLYING_DUTCHMAN)
+      LeaveWake("WAKEDIM", e.x, e.y, e.nextX, e.nextY, e.heading, e.progress);
+    e.progress += 2;
+  }
+  if (e.progress >= CELL_PIXELS) SettleArrival(e);
+}
+
+void Board::SinkByCollision(int enemyId, int x, int y, RecordedEvent event) {
   AddScore(20, x, y);
   RecordEvent(event);
   if (EnemyShip* e = FindEnemyById(enemyId)) RemoveEnemy(e);
@@ -74,84 +74,110 @@ void Board::SinkByCollision(int enemyId, int x, int y, int event) {
   ++mSunkGame;
 }
 
+void Board::HoldBack(EnemyShip& enemy) {
+  enemy.nextX = enemy.x;
+  enemy.nextY = enemy.y;
+}
+
+// An enemy that has sailed the whole way to its next cell: it takes the cell, or meets the
+// player, another ship, an island or a wreck there.
 void Board::SettleArrival(EnemyShip& enemy) {
   const int tx = enemy.nextX, ty = enemy.nextY;
-  const int id = enemy.id;
-  const bool monster = enemy.kind == SEA_MONSTER;
   if (!OnBoard(tx, ty)) {  // never planned, but a cell off the board is never entered
-    enemy.nextX = enemy.x;
-    enemy.nextY = enemy.y;
+    HoldBack(enemy);
     return;
   }
   const int cell = CellIndex(tx, ty);
-
   if (tx == mPlayerX && ty == mPlayerY && !mWreck[cell]) {
+    RamPlayer(enemy);
+  } else if (mTerrain[cell] == 0 && !mWreck[cell]) {
+    EnterOpenCell(enemy);
+  } else {
+    RunAground(enemy);
+  }
+}
+
+// The player's ship is lost; the enemy sinks with it, unless it is the sea monster.
+void Board::RamPlayer(EnemyShip& enemy) {
+  const int tx = enemy.nextX, ty = enemy.nextY;
+  enemy.x = tx;
+  enemy.y = ty;
+  if (enemy.kind == SEA_MONSTER) {
+    PlayAt(SOUND_MONSTER, tx);
+  } else {
+    mWreck[CellIndex(tx, ty)] = 1;
+    Explode(tx, ty, SOUND_EXPLODE2);
+    SinkByCollision(enemy.id, tx, ty, RECORD_COLLISION);
+  }
+  LoseLife();
+}
+
+void Board::EnterOpenCell(EnemyShip& enemy) {
+  const int tx = enemy.nextX, ty = enemy.nextY;
+  EnemyShip* other = EnemyAt(tx, ty, &enemy);
+  if (!other) {
     enemy.x = tx;
     enemy.y = ty;
-    if (monster) {
-      PlayAt(13, tx);
-    } else {
-      mWreck[cell] = 1;
-      Explode(tx, ty, 5);
-      SinkByCollision(id, tx, ty, 1);
-    }
-    LoseLife();
-    return;
-  }
-
-  if (mTerrain[cell] == 0 && !mWreck[cell]) {
-    EnemyShip* other = EnemyAt(tx, ty, &enemy);
-    if (!other) {
-      enemy.x = tx;
-      enemy.y = ty;
-      return;
-    }
-    if (monster) {
-      // The monster cannot be sunk: it swallows the ship it meets, leaving no wreck, and takes
-      // the cell. Another monster there holds it back on its own cell.
-      if (other->kind == SEA_MONSTER) {
-        PlayAt(13, tx);
-        enemy.nextX = enemy.x;
-        enemy.nextY = enemy.y;
-        return;
-      }
-      int otherId = other->id;
-      Explode(tx, ty, 4);
-      SinkByCollision(otherId, tx, ty, 1);
-      if (EnemyShip* self = FindEnemyById(id)) {
-        self->x = tx;
-        self->y = ty;
-      }
-      return;
-    }
-    if (other->kind != SEA_MONSTER) {
-      mWreck[cell] = 1;
-      SinkByCollision(other->id, tx, ty, 1);
-    } else {
-      PlayAt(13, tx);
-    }
-    Explode(tx, ty, 4);
-    SinkByCollision(id, tx, ty, 1);
-    return;
-  }
-
-  if (!monster) {
-    Explode(tx, ty, 4);
-    SinkByCollision(id, tx, ty, 3);
-  } else if (mWreck[cell]) {
-    PlayAt(13, tx);
-    mWreck[cell] = 0;  // settles again on the next update, finding the cell free
+  } else if (enemy.kind == SEA_MONSTER) {
+    MonsterMeets(enemy, *other);
   } else {
-    enemy.nextX = enemy.x;  // an island holds the monster back
-    enemy.nextY = enemy.y;
+    ShipsCollide(enemy, *other);
+  }
+}
+
+// The monster cannot be sunk: it swallows the ship it meets, leaving no wreck, and takes the
+// cell. Another monster there holds it back on its own cell.
+void Board::MonsterMeets(EnemyShip& monster, EnemyShip& other) {
+  const int tx = monster.nextX, ty = monster.nextY;
+  if (other.kind == SEA_MONSTER) {
+    PlayAt(SOUND_MONSTER, tx);
+    HoldBack(monster);
+    return;
+  }
+  const int id = monster.id;
+  Explode(tx, ty, SOUND_EXPLODE);
+  SinkByCollision(other.id, tx, ty, RECORD_COLLISION);
+  if (EnemyShip* self = FindEnemyById(id)) {  // the list has changed under the reference
+    self->x = tx;
+    self->y = ty;
+  }
+}
+
+// Both ships sink and leave a wreck, except that the sea monster survives a ship sailing into it.
+void Board::ShipsCollide(EnemyShip& enemy, EnemyShip& other) {
+  const int tx = enemy.nextX, ty = enemy.nextY;
+  const int id = enemy.id;
+  if (other.kind != SEA_MONSTER) {
+    mWreck[CellIndex(tx, ty)] = 1;
+    SinkByCollision(other.id, tx, ty, RECORD_COLLISION);
+  } else {
+    PlayAt(SOUND_MONSTER, tx);
+  }
+  Explode(tx, ty, SOUND_EXPLODE);
+  SinkByCollision(id, tx, ty, RECORD_COLLISION);
+}
+
+// An island or a wreck sinks a ship without a new wreck. The monster clears a wreck away
+// (settling again on the next update, finding the cell free) and is held back by an island.
+void Board::RunAground(EnemyShip& enemy) {
+  const int tx = enemy.nextX, ty = enemy.nextY;
+  const int cell = CellIndex(tx, ty);
+  if (enemy.kind != SEA_MONSTER) {
+    Explode(tx, ty, SOUND_EXPLODE);
+    SinkByCollision(enemy.id, tx, ty, RECORD_WRECKED);
+  } else if (mWreck[cell]) {
+    PlayAt(SOUND_MONSTER, tx);
+    mWreck[cell] = 0;
+  } else {
+    HoldBack(enemy);
   }
 }
 
 void Board::BuccaneersFire() {
   for (EnemyShip& e : mEnemies) {
     if (e.kind != BUCCANEER) continue;
-    Fire(e.x, e.y, e.heading, 1, e.smoke);
-    if (!mCannonballs.empty()) PlayAt(3, e.x);
+    Fire(e.x, e.y, e.heading, GUNNER_BUCCANEER, e.smoke);
+    if (!mCannonballs.empty()) PlayAt(SOUND_BOOM, e.x);
   }
   mState = ENEMY_SHOTS;
   int difficulty = mHost->Difficulty();
@@ -172,7 +198,7 @@ void Board::ToggleWhirlpools() {
     } else {
       w.fade = -1;
     }
-    ClearUndo(3);
+    ClearUndo(UNDO_WHIRLPOOLS_CHANGED);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/board/BoardTypes.h"
+#include "game/board/GameIds.h"
 
 namespace Saltmere {
 
@@ -25,17 +26,17 @@ class BoardHost {
   virtual uint32_t CalendarTime() const = 0;  // seconds since 1970, stamped on the recording
 
   // Sounds by id; the second form pans (-800 left .. 800 right, see Board::SoundPan).
-  virtual void PlaySample(int id) = 0;
-  virtual void PlaySample(int id, int pan) = 0;
+  virtual void PlaySample(SoundId id) = 0;
+  virtual void PlaySample(SoundId id, int pan) = 0;
 
   // Events.
   virtual void LevelComplete() = 0;  // may be called on every update until the application acts
   virtual void GameOver() = 0;
-  virtual void PlayMusicCue(int order, bool fade) = 0;
-  virtual void ShowWarning(int kind) = 0;  // 0 buccaneer, 1 ghost ship, 2 sea monster, 3 whirlpools
+  virtual void PlayMusicCue(int order, bool fade) = 0;  // a MusicOrder or a level's mood
+  virtual void ShowWarning(WarningKind kind) = 0;
   virtual void ShowBonusIntro() = 0;
   virtual void ShowPirateMap() = 0;
-  virtual void SetCursorKind(int kind) = 0;  // 0 pointer, 1 hand, 4 shovel
+  virtual void SetCursorKind(int kind) = 0;  // a Zestral::CursorKind or CURSOR_SHOVEL
   virtual void GameStarted() = 0;  // count of games started + 1; the welcome greeting is cleared
   virtual void ScoreChanged(int score) = 0;  // a continued game sets the score display
 
@@ -43,7 +44,7 @@ class BoardHost {
   virtual void ShowPirateHead() = 0;
   virtual void KeepPirateHeadInFront() = 0;
   virtual bool PirateHeadInView() const = 0;  // faded fully in
-  virtual void Talk(int id) = 0;
+  virtual void Talk(TalkId id) = 0;
 };
 
 }  // namespace Saltmere

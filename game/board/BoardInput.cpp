@@ -1,4 +1,5 @@
 // Mouse input: a click on a neighbour sails there, a click on the own ship fires.
+#include "framework/widgets/CursorKind.h"
 #include "game/board/Board.h"
 
 namespace Saltmere {
@@ -9,6 +10,8 @@ bool TutorialWaitsForNext(int step) {
   return step == 0 || step == 3 || step == 11 || step == 12 || step == 13;
 }
 
+// The tutorial's NEXT button. A click counts from y 80 but the hand cursor shows only from 84:
+// the game has always had the two tops apart.
 bool InNextArea(int x, int y, int top) { return x >= 340 && x <= 450 && y >= top && y <= 123; }
 
 // The one action a tutorial step accepts: a move, or a shot (fire true).
@@ -84,7 +87,7 @@ void Board::MouseMove(int x, int y) {
   mMouseY = y;
   if (mHost->TutorialMode()) {
     if (TutorialWaitsForNext(mTutorialStep)) {
-      mHost->SetCursorKind(InNextArea(x, y, 84) ? 1 : 0);
+      mHost->SetCursorKind(InNextArea(x, y, 84) ? Zestral::CURSOR_HAND : Zestral::CURSOR_POINTER);
       return;
     }
   } else {
@@ -94,7 +97,7 @@ void Board::MouseMove(int x, int y) {
       mHoverTimers[CellIndex(column, row)] = 1;
     }
   }
-  mHost->SetCursorKind(mBonusLevel ? 4 : 0);
+  mHost->SetCursorKind(mBonusLevel ? CURSOR_SHOVEL : Zestral::CURSOR_POINTER);
 }
 
 }  // namespace Saltmere

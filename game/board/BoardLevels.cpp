@@ -16,6 +16,15 @@ constexpr int START = 5;  // the player starts on (5, 5)
 bool InStartBlock(int x, int y) { return std::abs(x - START) <= 2 && std::abs(y - START) <= 2; }
 bool InHintArea(int x, int y) { return x >= 3 && x <= 7 && y >= 2 && y <= 3; }
 
+// The warning a new level shows for the first of these kinds it holds, in this order.
+struct KindWarning {
+  ShipKind kind;
+  WarningKind warning;
+};
+constexpr KindWarning kKindWarnings[] = {{FLYING_DUTCHMAN, WARNING_GHOST},
+                                         {BUCCANEER, WARNING_BUCCANEER},
+                                         {SEA_MONSTER, WARNING_MONSTER}};
+
 }  // namespace
 
 void Board::ResetGame(bool load) {
@@ -31,7 +40,7 @@ void Board::ResetGame(bool load) {
   mSunkLevel = mSunkGame = mTreasuresFound = 0;
   mGameOverStamp = 0;
   StartNextLevel();
-  if (load) LoadGame();
+  if (load && !LoadGame()) return;  // nothing to continue: the fresh game just laid out stands
 }
 
 void Board::StartNextLevel() {
@@ -60,7 +69,7 @@ void Board::StartNextLevel() {
 
   if (mHost->TutorialMode()) {
     mBonusLevel = false;
-    mHost->PlayMusicCue(20, true);
+    mHost->PlayMusicCue(MUSIC_TUTORIAL, true);
     LayOutTutorial();
     return;
   }
@@ -69,9 +78,9 @@ void Board::StartNextLevel() {
     return;
   }
   mBonusLevel = false;
-  mHost->PlayMusicCue((mLevel - 1) % 11, true);
+  mHost->PlayMusicCue((mLevel - 1) % 11, true);  // the eleven level moods in turn
   LayOutLevel();
-  ClearUndo(0);
+  ClearUndo(UNDO_LEVEL_START);
   mState = IDLE;
 
   if ((mLevel - 1) % 10 == 0 && mLevel != 1) {
@@ -80,18 +89,19 @@ void Board::StartNextLevel() {
   }
   const int difficulty = mHost->Difficulty();
   if (difficulty == 3 || (difficulty == 2 && mLevel > 10)) {
-    mHost->ShowWarning(3);
-  } else if (mPlaced[FLYING_DUTCHMAN] > 0) {
-    mHost->ShowWarning(1);
-  } else if (mPlaced[BUCCANEER] > 0) {
-    mHost->ShowWarning(0);
-  } else if (mPlaced[SEA_MONSTER] > 0) {
-    mHost->ShowWarning(2);
+    mHost->ShowWarning(WARNING_WHIRLPOOLS);
+    return;
+  }
+  for (const KindWarning& k : kKindWarnings) {
+    if (mPlaced[k.kind] > 0) {
+      mHost->ShowWarning(k.warning);
+      return;
+    }
   }
 }
 
 void Board::EnterBonusLevel() {
-  mHost->PlayMusicCue(31 + (mLevel / 10) % 4, true);
+  mHost->PlayMusicCue(MUSIC_BONUS_FIRST + (mLevel / 10) % 4, true);
   mBonusLevel = true;
   mWhirlpools.clear();
   mEffects.clear();
@@ -107,7 +117,7 @@ void Board::EnterBonusLevel() {
 void Board::StartPlayerOn(int x, int y) {
   mPlayerX = mPlayerNextX = x;
   mPlayerY = mPlayerNextY = y;
-  mPlayerHeading = mPlayerTargetHeading = 4;
+  mPlayerHeading = mPlayerTargetHeading = HEADING_EAST;
   mPlayerProgress = 0;
   mPlayerTimer = Platform::rand() % 8;
   mPlayerHidden = false;
@@ -133,7 +143,7 @@ void Board::LayOutLevel() {
   for (int x : {0, BOARD_CELLS - 1})
     for (int y : {0, BOARD_CELLS - 1}) mWhirlpools.push_back(Whirlpool{x, y, 0, 0, true});
 
-  const std::pair<int, int> kinds[] = {{PIRATE, c.pirates},
+  const std::pair<ShipKind, int> kinds[] = {{PIRATE, c.pirates},
                                        {CRIMSON_PIRATE, c.crimson},
                                        {FLYING_DUTCHMAN, c.ghosts},
                                        {BUCCANEER, c.buccaneers},
@@ -148,10 +158,7 @@ void Board::LayOutLevel() {
       };
       int x, y;
       if (!PickRandomCell(fits, x, y)) break;
-      EnemyShip e = MakeEnemy(kind, x, y, 4);
-      Platform::rand();
-      e.bobPhase = Platform::rand() % 8;
-      mEnemies.push_back(e);
+      AddEnemyTwoDraws(kind, x, y, HEADING_EAST);
       ++mPlaced[kind];
     }
   }
@@ -164,8 +171,12 @@ void Board::LayOutTutorial() {
   mTerrain[CellIndex(7, 8)] = 1;
   for (int x : {0, BOARD_CELLS - 1})
     mWhirlpools.push_back(Whirlpool{x, BOARD_CELLS - 1, Platform::rand() % 16, 0, true});
-  const int ships[4][3] = {{PIRATE, 2, 5}, {PIRATE, 7, 2}, {PIRATE, 8, 5}, {CRIMSON_PIRATE, 3, 2}};
-  for (const auto& s : ships) AddEnemy(s[0], s[1], s[2]);
+  struct Placed {
+    ShipKind kind;
+    int x, y;
+  };
+  const Placed ships[] = {{PIRATE, 2, 5}, {PIRATE, 7, 2}, {PIRATE, 8, 5}, {CRIMSON_PIRATE, 3, 2}};
+  for (const Placed& s : ships) AddEnemy(s.kind, s.x, s.y);
   mTutorialStep = 0;
   mState = IDLE;
 }

@@ -3,13 +3,13 @@
 #include "game/board/RecordingText.h"
 #include "game/board/SavedGame.h"
 #include "platform/Files.h"
-#include "platform/Rand.h"
 
 namespace Saltmere {
 
 namespace {
 
-const int kCorners[4][2] = {{0, 0}, {0, 10}, {10, 0}, {10, 10}};
+constexpr int LAST = BOARD_CELLS - 1;
+const int kCorners[4][2] = {{0, 0}, {0, LAST}, {LAST, 0}, {LAST, LAST}};
 
 }  // namespace
 
@@ -63,7 +63,25 @@ bool Board::LoadGame() {
     case SaveParse::OK:
       break;
   }
+  Restore(g);
+  Platform::DeleteFile(SAVE_FILE);
+  mFirstMovesHint = false;
 
+  // A game saved on a bonus level continues with a fresh dig of that level, not an empty sea.
+  if (mLevel % 10 == 0 && !g.tutorial) {
+    mEnemies.clear();
+    EnterBonusLevel();
+  } else {
+    mBonusLevel = false;
+    // Saved while the new ship had not yet appeared: it appears as after a lost life.
+    if (!OnBoard(mPlayerX, mPlayerY)) TeleportPlayer();
+  }
+  return true;
+}
+
+// Every field of a checked saved game back into the board (and the tutorial mode and the score
+// display into the application).
+void Board::Restore(const SavedGame& g) {
   if (g.generatorValid) {
     mRandom.SetState(g.generator);
   } else {
@@ -74,12 +92,8 @@ bool Board::LoadGame() {
   mHost->ScoreChanged(mScore);
   mSunkLevel = g.sunkLevel;
   mEnemies.clear();
-  for (const SavedEnemy& s : g.enemies) {
-    EnemyShip e = MakeEnemy(s.kind, s.x, s.y, s.heading);
-    Platform::rand();
-    e.bobPhase = Platform::rand() % 8;
-    mEnemies.push_back(e);
-  }
+  for (const SavedEnemy& s : g.enemies)
+    AddEnemyTwoDraws(static_cast<ShipKind>(s.kind), s.x, s.y, s.heading);
   mPlayerX = mPlayerNextX = g.playerX;
   mPlayerY = mPlayerNextY = g.playerY;
   mPlayerHeading = g.playerHeading;
@@ -96,19 +110,6 @@ bool Board::LoadGame() {
   mSunkGame = g.sunkGame;
   mTreasuresFound = g.treasuresFound;
   mHost->SetTutorialMode(g.tutorial);
-  Platform::DeleteFile(SAVE_FILE);
-  mFirstMovesHint = false;
-
-  // A game saved on a bonus level continues with a fresh dig of that level, not an empty sea.
-  if (mLevel % 10 == 0 && !g.tutorial) {
-    mEnemies.clear();
-    EnterBonusLevel();
-  } else {
-    mBonusLevel = false;
-    // Saved while the new ship had not yet appeared: it appears as after a lost life.
-    if (!OnBoard(mPlayerX, mPlayerY)) TeleportPlayer();
-  }
-  return true;
 }
 
 void Board::DeleteSavedGame() { Platform::DeleteFile(SAVE_FILE); }

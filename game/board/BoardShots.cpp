@@ -6,26 +6,27 @@ namespace Saltmere {
 namespace {
 
 struct KindScore {
-  int points, event;
+  int points;
+  RecordedEvent event;
 };
 
 // Points and recording event of an enemy sunk by the player's shot.
-KindScore ShotScore(int kind) {
+KindScore ShotScore(ShipKind kind) {
   switch (kind) {
     case CRIMSON_PIRATE:
-      return {40, 5};
+      return {40, RECORD_SHOT_CRIMSON};
     case BUCCANEER:
-      return {50, 6};
+      return {50, RECORD_SHOT_BUCCANEER};
     case FLYING_DUTCHMAN:
-      return {60, 7};
+      return {60, RECORD_SHOT_GHOST};
     default:
-      return {30, 4};
+      return {30, RECORD_SHOT_PIRATE};
   }
 }
 
 }  // namespace
 
-int Board::Fire(int shipX, int shipY, int heading, int owner, GunSmoke& smoke) {
+int Board::Fire(int shipX, int shipY, int heading, Gunner owner, GunSmoke& smoke) {
   Step sides[2];
   SideDirections(heading, sides[0], sides[1]);
   int fired = 0;
@@ -54,14 +55,14 @@ int Board::Fire(int shipX, int shipY, int heading, int owner, GunSmoke& smoke) {
 }
 
 void Board::FireBroadsides() {
-  Fire(mPlayerX, mPlayerY, mPlayerHeading, 0, mPlayerSmoke);
-  if (!mCannonballs.empty()) PlayAt(3, mPlayerX);
+  Fire(mPlayerX, mPlayerY, mPlayerHeading, GUNNER_PLAYER, mPlayerSmoke);
+  if (!mCannonballs.empty()) PlayAt(SOUND_BOOM, mPlayerX);
   mState = PLAYER_SHOTS;
   mScoresDirty = true;
 }
 
-void Board::Explode(int x, int y, int sound) {
-  AddEffect("EXPLODE", 42 * x + 20, 42 * y + 20, false);
+void Board::Explode(int x, int y, SoundId sound) {
+  AddEffect("EXPLODE", CELL_PIXELS * x + 20, CELL_PIXELS * y + 20, false);
   PlayAt(sound, x);
 }
 
@@ -69,14 +70,14 @@ void Board::Explode(int x, int y, int sound) {
 void Board::CannonballHit(Cannonball& ball) {
   if (EnemyShip* enemy = EnemyAt(ball.x, ball.y)) {
     if (enemy->kind == SEA_MONSTER) {
-      PlayAt(13, ball.x);
+      PlayAt(SOUND_MONSTER, ball.x);
       ball.silent = true;
     } else {
-      int kind = enemy->kind;
+      ShipKind kind = enemy->kind;
       mWreck[CellIndex(ball.x, ball.y)] = 1;
-      Explode(ball.x, ball.y, 5);
+      Explode(ball.x, ball.y, SOUND_EXPLODE2);
       RemoveEnemy(enemy);
-      if (ball.owner == 0) {
+      if (ball.owner == GUNNER_PLAYER) {
         ++mSunkLevel;
         ++mSunkGame;
         KindScore s = ShotScore(kind);
@@ -85,9 +86,9 @@ void Board::CannonballHit(Cannonball& ball) {
       }
     }
     ball.cellsLeft = 0;
-  } else if (ball.owner == 1 && ball.x == mPlayerX && ball.y == mPlayerY) {
+  } else if (ball.owner == GUNNER_BUCCANEER && ball.x == mPlayerX && ball.y == mPlayerY) {
     mWreck[CellIndex(ball.x, ball.y)] = 1;
-    Explode(ball.x, ball.y, 5);
+    Explode(ball.x, ball.y, SOUND_EXPLODE2);
     LoseLife();
     ball.cellsLeft = 0;
     ball.vanish = true;
@@ -95,11 +96,11 @@ void Board::CannonballHit(Cannonball& ball) {
 }
 
 void Board::CannonballStep() {
-  int owner;
+  Gunner owner;
   if (mState == PLAYER_SHOTS) {
-    owner = 0;
+    owner = GUNNER_PLAYER;
   } else if (mState == ENEMY_SHOTS) {
-    owner = 1;
+    owner = GUNNER_BUCCANEER;
   } else {
     return;
   }
@@ -116,8 +117,8 @@ void Board::CannonballStep() {
       mCannonballs.erase(mCannonballs.begin() + static_cast<long>(i));
       continue;
     }
-    bool travelling =
-        (ball.progress < 42 && ball.cellsLeft > 1) || (ball.progress < 20 && ball.cellsLeft <= 1);
+    bool travelling = (ball.progress < CELL_PIXELS && ball.cellsLeft > 1) ||
+                      (ball.progress < 20 && ball.cellsLeft <= 1);
     if (travelling) {
       ball.progress += 2;
       ++i;
@@ -133,9 +134,9 @@ void Board::CannonballStep() {
     }
     bool splash = !ball.silent && !(OnBoard(fromX, fromY) && mWreck[CellIndex(fromX, fromY)]);
     mCannonballs.erase(mCannonballs.begin() + static_cast<long>(i));
-    if (splash) AddEffect("SPLASH", 42 * fromX + 18, 42 * fromY + 18, false);
+    if (splash) AddEffect("SPLASH", CELL_PIXELS * fromX + 18, CELL_PIXELS * fromY + 18, false);
   }
-  if (owner == 0) {
+  if (owner == GUNNER_PLAYER) {
     AfterPlayerShots();
   } else {
     AfterEnemyShots();

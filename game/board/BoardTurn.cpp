@@ -30,13 +30,9 @@ void Board::Update() {
       mScoresDirty = true;
     }
   }
-  if (mState == GAME_OVER && !mHeadTalked && mHost->PirateHeadInView()) {
-    static const int kTalk[4][2] = {{1, 14}, {4, 16}, {3, 17}, {2, 18}};
-    const int* line = kTalk[Platform::rand() & 3];
-    mHeadTalked = true;
-    mHost->Talk(line[0]);
-    mHost->PlaySample(line[1]);
-  }
+  if (mState == GAME_OVER && !mHeadTalked && mHost->PirateHeadInView()) SpeakGameOverLine();
+  // The hint about the first moves goes after seven seconds of play (100 updates a second),
+  // whether or not the player has moved.
   if (mUpdateCount > 700) mFirstMovesHint = false;
   if (mUpdateCount % 2 == 0) MarkDirty();
 }
@@ -53,10 +49,28 @@ void Board::GameLost() {
   mHeadTalked = false;
   mGameOverTold = false;
   mHost->ShowPirateHead();
-  mHost->PlayMusicCue(14, false);
+  mHost->PlayMusicCue(MUSIC_GAME_LOST, false);
+}
+
+// One of four lines, with its phrase's sound, once the pirate head is in view.
+void Board::SpeakGameOverLine() {
+  struct Line {
+    TalkId talk;
+    SoundId sound;
+  };
+  static const Line kLines[4] = {{TALK_DAVY_JONES, SOUND_TALK_DAVYJONESLOCKER},
+                                 {TALK_ARR_MATEY, SOUND_TALK_ARRMATEY},
+                                 {TALK_WALK_PLANK, SOUND_TALK_WALKTHEPLANK},
+                                 {TALK_LANDLUBBER, SOUND_TALK_LANDLUBBER}};
+  const Line& line = kLines[Platform::rand() & 3];
+  mHeadTalked = true;
+  mHost->Talk(line.talk);
+  mHost->PlaySample(line.sound);
 }
 
 void Board::GameOverStep() {
+  // The pirate head has three seconds to fade in and speak before the game over screen covers
+  // the board (100 updates a second; the head is kept in front of widgets added meanwhile).
   if (mUpdateCount - mGameOverStamp < 301) {
     mHost->KeepPirateHeadInFront();
     return;
@@ -64,7 +78,7 @@ void Board::GameOverStep() {
   if (mGameOverTold) return;
   mGameOverTold = true;
   mScoresDirty = true;
-  RecordEvent(0);
+  RecordEvent(RECORD_GAME_END);
   mRecording.WriteLong(static_cast<uint32_t>(mLevel));
   mRecording.WriteLong(static_cast<uint32_t>(mScore));
   mRecording.WriteLong(static_cast<uint32_t>(mSunkGame));
@@ -80,52 +94,65 @@ void Board::PlayerStep() {
   // The new ship also waits for cannonballs still in flight: the respawn leaves the shooting
   // states, and a ball left in the list would hang in the air until the next volley.
   if (mLifeLost && !BlockingEffectRunning() && mCannonballs.empty()) {
-    if (mLives >= 1) {
-      mLifeLost = false;
-      bool won = mEnemies.empty() || (mEnemies.size() == 1 && mEnemies[0].kind == SEA_MONSTER);
-      if (won && !mHost->TutorialMode()) {
-        TellLevelComplete();
-      } else {
-        mState = RESPAWN_WAIT;
-        mBlinkTimer = 0;
-        mPlayerHidden = !mPlayerHidden;
-      }
-    } else {
-      GameLost();
-    }
+    AfterLifeLost();
   } else {
-    if (mState == RESPAWN_WAIT) {
-      if (mBlinkTimer >= 18) {
-        mBlinkTimer = 0;
-        mState = RESPAWN_BLINK;
-        mBlinkCount = 0;
-        TeleportPlayer();
-        PlayAt(11, mPlayerX);
-        mPlayerHidden = !mPlayerHidden;
-      } else {
-        ++mBlinkTimer;
-      }
-    }
-    if (mState == RESPAWN_BLINK) {
-      ++mBlinkTimer;
-      if (mBlinkTimer % 15 == 0) {
-        mPlayerHidden = !mPlayerHidden;
-        if (!mPlayerHidden) {
-          PlayAt(11, mPlayerX);
-          ++mBlinkCount;
-        }
-      }
-      if (mBlinkCount >= 2) {
-        mPlayerHidden = false;
-        mState = IDLE;
-        mScoresDirty = true;
-      }
-    }
+    RespawnStep();
   }
 
   bool keyboard = !mHost->KeyboardBlocked() && !mHost->TutorialMode() && !mBonusLevel;
   if (PlayerMayAct() && keyboard && ReadKeys()) return;
   AdvancePlayerPhase();
+}
+
+bool Board::OnlySeaMonsterLeft() const {
+  return mEnemies.size() == 1 && mEnemies[0].kind == SEA_MONSTER;
+}
+
+// The lost ship's explosion is over: the game ends, the level is won, or a new ship comes.
+void Board::AfterLifeLost() {
+  if (mLives < 1) {
+    GameLost();
+    return;
+  }
+  mLifeLost = false;
+  const bool won = mEnemies.empty() || OnlySeaMonsterLeft();
+  if (won && !mHost->TutorialMode()) {
+    TellLevelComplete();
+  } else {
+    mState = RESPAWN_WAIT;
+    mBlinkTimer = 0;
+    mPlayerHidden = !mPlayerHidden;
+  }
+}
+
+// The new ship appears somewhere safe and blinks twice, with a sound each time it shows.
+void Board::RespawnStep() {
+  if (mState == RESPAWN_WAIT) {
+    if (mBlinkTimer >= 18) {
+      mBlinkTimer = 0;
+      mState = RESPAWN_BLINK;
+      mBlinkCount = 0;
+      TeleportPlayer();
+      PlayAt(SOUND_REAPPEAR, mPlayerX);
+      mPlayerHidden = !mPlayerHidden;
+    } else {
+      ++mBlinkTimer;
+    }
+  }
+  if (mState != RESPAWN_BLINK) return;
+  ++mBlinkTimer;
+  if (mBlinkTimer % 15 == 0) {
+    mPlayerHidden = !mPlayerHidden;
+    if (!mPlayerHidden) {
+      PlayAt(SOUND_REAPPEAR, mPlayerX);
+      ++mBlinkCount;
+    }
+  }
+  if (mBlinkCount >= 2) {
+    mPlayerHidden = false;
+    mState = IDLE;
+    mScoresDirty = true;
+  }
 }
 
 bool Board::ReadKeys() {
@@ -150,69 +177,98 @@ bool Board::ReadKeys() {
 void Board::AdvancePlayerPhase() {
   switch (mState) {
     case TURNING:
-      if (mPlayerHeading == mPlayerTargetHeading) {
-        mPlayerProgress = 0;
-        mState = SAILING;
-        mScoresDirty = true;
-      } else {
-        mFirstMovesHint = false;
-        mPlayerHeading = RotateToward(mPlayerHeading, mPlayerTargetHeading);
-      }
+      TurnPlayer();
       break;
     case SAILING:
-      if (mPlayerProgress < 42) {
-        if (mPlayerProgress % 6 == 0) {
-          for (int lag : {8, 9}) {
-            int px = 42 * mPlayerX + (mPlayerNextX - mPlayerX) * (mPlayerProgress - lag);
-            int py = 42 * mPlayerY + (mPlayerNextY - mPlayerY) * (mPlayerProgress - lag);
-            if (mPlayerHeading == 4 || mPlayerHeading == 12) py += 5;
-            AddEffect("WAKE", px + 20, py + 20, true);
-          }
-        }
-        mPlayerProgress += 3;
-        break;
-      }
-      mPlayerX = mPlayerNextX;
-      mPlayerY = mPlayerNextY;
-      mPlayerProgress = 0;
-      for (const Whirlpool& w : mWhirlpools) {
-        if (w.active && w.x == mPlayerX && w.y == mPlayerY) {
-          ClearUndo(1);
-          mState = WHIRL_SPIN;
-          mScoresDirty = true;
-          PlayAt(8, mPlayerX);
-          mPlayerTimer = 0;
-          break;
-        }
-      }
-      if (mState != WHIRL_SPIN) PlanEnemyMoves();
+      SailPlayer();
       break;
     case WHIRL_SPIN:
-      if (mPlayerHeading != 0) {
-        mPlayerHeading = (mPlayerHeading + 1) % 16;
-      } else {
-        ++mPlayerTimer;
-      }
-      if (mPlayerTimer >= 30) {
-        TeleportPlayer();
-        mPlayerHeading = 0;
-        mPlayerTimer = 30;
-        mState = WHIRL_REAPPEAR;
-        mScoresDirty = true;
-        PlayAt(9, mPlayerX);
-      }
+      SpinInWhirlpool();
       break;
     case WHIRL_REAPPEAR:
-      if (mPlayerTimer >= 1) {
-        --mPlayerTimer;
-      } else if (mPlayerHeading == 4) {
-        PlanEnemyMoves();
-      } else {
-        mPlayerHeading = (mPlayerHeading + 15) % 16;
-      }
+      RiseFromWhirlpool();
       break;
     default:
       break;
+  }
+}
+
+void Board::TurnPlayer() {
+  if (mPlayerHeading == mPlayerTargetHeading) {
+    mPlayerProgress = 0;
+    mState = SAILING;
+    mScoresDirty = true;
+  } else {
+    mFirstMovesHint = false;
+    mPlayerHeading = RotateToward(mPlayerHeading, mPlayerTargetHeading);
+  }
+}
+
+void Board::SailPlayer() {
+  if (mPlayerProgress < CELL_PIXELS) {
+    LeaveWake("WAKE", mPlayerX, mPlayerY, mPlayerNextX, mPlayerNextY, mPlayerHeading,
+              mPlayerProgress);
+    mPlayerProgress += 3;
+    return;
+  }
+  mPlayerX = mPlayerNextX;
+  mPlayerY = mPlayerNextY;
+  mPlayerProgress = 0;
+  if (!EnterWhirlpool()) PlanEnemyMoves();
+}
+
+// Every sixth pixel of a step, two wake marks a pixel apart behind the ship's bow.
+void Board::LeaveWake(const char* anim, int x, int y, int toX, int toY, int heading,
+                      int progress) {
+  if (progress % 6 != 0) return;
+  for (int lag : {8, 9}) {
+    int px = CELL_PIXELS * x + (toX - x) * (progress - lag);
+    int py = CELL_PIXELS * y + (toY - y) * (progress - lag);
+    if (heading == HEADING_EAST || heading == HEADING_WEST) py += 5;
+    AddEffect(anim, px + 20, py + 20, true);
+  }
+}
+
+// An active whirlpool on the player's new cell takes the ship; false when there is none.
+bool Board::EnterWhirlpool() {
+  for (const Whirlpool& w : mWhirlpools) {
+    if (w.active && w.x == mPlayerX && w.y == mPlayerY) {
+      ClearUndo(UNDO_WHIRLPOOL);
+      mState = WHIRL_SPIN;
+      mScoresDirty = true;
+      PlayAt(SOUND_WHIRLOUT, mPlayerX);
+      mPlayerTimer = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The ship spins until it faces north, waits, and is carried to a random cell.
+void Board::SpinInWhirlpool() {
+  if (mPlayerHeading != HEADING_NORTH) {
+    mPlayerHeading = (mPlayerHeading + 1) % HEADING_COUNT;
+  } else {
+    ++mPlayerTimer;
+  }
+  if (mPlayerTimer >= 30) {
+    TeleportPlayer();
+    mPlayerHeading = HEADING_NORTH;
+    mPlayerTimer = 30;
+    mState = WHIRL_REAPPEAR;
+    mScoresDirty = true;
+    PlayAt(SOUND_WHIRLIN, mPlayerX);
+  }
+}
+
+// On its new cell the ship waits out the timer and turns back to face east; then the enemies move.
+void Board::RiseFromWhirlpool() {
+  if (mPlayerTimer >= 1) {
+    --mPlayerTimer;
+  } else if (mPlayerHeading == HEADING_EAST) {
+    PlanEnemyMoves();
+  } else {
+    mPlayerHeading = (mPlayerHeading + HEADING_COUNT - 1) % HEADING_COUNT;
   }
 }
 
@@ -223,12 +279,12 @@ void Board::StartMove(int dx, int dy) {
   mPlayerNextY = mPlayerY + dy;
   mState = TURNING;
   mScoresDirty = true;
-  PlayAt(2, mPlayerX);
+  PlayAt(SOUND_MOVEGOOD, mPlayerX);
 }
 
 void Board::AddScore(int points, int x, int y) {
   if ((mScore + points) / 1000 > mScore / 1000) {
-    mHost->PlaySample(12);
+    mHost->PlaySample(SOUND_BONUSSHIP);
     mExtraLifeTimer = 130;
     ++mLives;
   }
@@ -237,14 +293,14 @@ void Board::AddScore(int points, int x, int y) {
 }
 
 void Board::LoseLife() {
-  ClearUndo(2);
+  ClearUndo(UNDO_LIFE_LOST);
   --mLives;
-  mHost->PlaySample(10);
+  mHost->PlaySample(SOUND_SINK);
   mLifeLost = true;
   mPlayerX = mPlayerY = -1;
 }
 
-void Board::RecordEvent(int code) { mRecording.WriteByte(static_cast<uint8_t>(code)); }
+void Board::RecordEvent(RecordedEvent code) { mRecording.WriteByte(code); }
 
 void Board::TeleportPlayer() {
   int x = 4, y = 8;  // the tutorial's fixed landing cell
@@ -268,7 +324,7 @@ void Board::TeleportPlayer() {
   }
   mPlayerX = mPlayerNextX = x;
   mPlayerY = mPlayerNextY = y;
-  mPlayerHeading = mPlayerTargetHeading = 4;
+  mPlayerHeading = mPlayerTargetHeading = HEADING_EAST;
   mPlayerProgress = 0;
 }
 

@@ -46,13 +46,14 @@ void SideDirections(int heading, Step& first, Step& second) {
 }
 
 int RotateToward(int heading, int target) {
+  constexpr int HALF_TURN = HEADING_COUNT / 2;
   int step;
   if (heading < target) {
-    step = target - heading < 8 ? 1 : -1;
+    step = target - heading < HALF_TURN ? 1 : -1;
   } else {
-    step = heading - target < 8 ? -1 : 1;
+    step = heading - target < HALF_TURN ? -1 : 1;
   }
-  return (heading + step + 16) % 16;
+  return (heading + step + HEADING_COUNT) % HEADING_COUNT;
 }
 
 void GunSmoke::Clear() {

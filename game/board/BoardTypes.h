@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/AnimDef.h"
+#include "game/board/AnimDef.h"
+#include "game/board/BoardIds.h"
 
 // The records of a game in progress: ships, whirlpools, cannonballs, effects, rising scores.
 // Every 11 x 11 grid is column-major: cell (x, y) is at index 11 * x + y.
@@ -67,9 +68,9 @@ struct GunSmoke {
 };
 
 struct EnemyShip {
-  int kind = PIRATE;
+  ShipKind kind = PIRATE;
   int x = 0, y = 0;
-  int heading = 4, targetHeading = 4;
+  int heading = HEADING_EAST, targetHeading = HEADING_EAST;
   int nextX = 0, nextY = 0;
   int progress = 0;
   int bobPhase = 0;
@@ -85,7 +86,7 @@ struct Whirlpool {
 };
 
 struct Cannonball {
-  int owner = 0;  // 0 the player, 1 a buccaneer
+  Gunner owner = GUNNER_PLAYER;
   int x = 0, y = 0;
   int dx = 0, dy = 0;
   int cellsLeft = 0;

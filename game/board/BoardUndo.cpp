@@ -1,6 +1,5 @@
 // Undo: snapshots of the position pushed before each player action, popped in reverse.
 #include "game/board/Board.h"
-#include "platform/Rand.h"
 
 namespace Saltmere {
 
@@ -17,12 +16,12 @@ int Pop(std::vector<int>& stack) {
 }  // namespace
 
 const char* Board::UndoReasonText(int reason) {
-  static const char* const kTexts[] = {"Beginning of Level", "Entered a Whirlpool", "Lost a Life",
-                                       "Whirlpools Changed"};
-  return reason >= 0 && reason < 4 ? kTexts[reason] : "";
+  static const char* const kTexts[UNDO_REASON_COUNT] = {"Beginning of Level", "Entered a Whirlpool",
+                                                       "Lost a Life", "Whirlpools Changed"};
+  return reason >= 0 && reason < UNDO_REASON_COUNT ? kTexts[reason] : "";
 }
 
-void Board::ClearUndo(int reason) {
+void Board::ClearUndo(UndoReason reason) {
   mUndoReason = reason;
   mUndo.clear();
 }
@@ -61,11 +60,9 @@ bool Board::Undo() {
   mEnemies.clear();
   const int count = Pop(mUndo);
   for (int i = 0; i < count && !mUndo.empty(); ++i) {
-    int kind = Pop(mUndo), heading = Pop(mUndo), y = Pop(mUndo), x = Pop(mUndo);
-    EnemyShip e = MakeEnemy(kind, x, y, heading);
-    Platform::rand();
-    e.bobPhase = Platform::rand() % 8;
-    mEnemies.push_back(e);
+    ShipKind kind = static_cast<ShipKind>(Pop(mUndo));
+    int heading = Pop(mUndo), y = Pop(mUndo), x = Pop(mUndo);
+    AddEnemyTwoDraws(kind, x, y, heading);
   }
   mSunkLevel = Pop(mUndo);
   mScore = Pop(mUndo);

@@ -66,23 +66,33 @@ void Board::BuildDistanceMap(MapMode mode, const EnemyShip* self) {
   }
 }
 
+// Walks the neighbours of (x, y) that `accept` takes, column by column, and moves `choice` to
+// one with a distance below mScanBest, lowering mScanBest to it. With `randomTies` an equal
+// distance takes the choice on an even rand(), one call per tie.
+template <class Accept>
+void Board::ScanNeighbours(int x, int y, bool includeSelf, bool randomTies, Accept accept,
+                           Step& choice) {
+  for (int i = -1; i <= 1; ++i) {
+    for (int j = -1; j <= 1; ++j) {
+      int nx = x + i, ny = y + j;
+      if ((i == 0 && j == 0 && !includeSelf) || !OnBoard(nx, ny) || !accept(nx, ny)) continue;
+      int v = mDistance[CellIndex(nx, ny)];
+      if (v < mScanBest) {
+        mScanBest = v;
+        choice = {i, j};
+      } else if (randomTies && v == mScanBest && (Platform::rand() & 1) == 0) {
+        choice = {i, j};
+      }
+    }
+  }
+}
+
 // Lowest distance among the neighbours; each tie is settled by one rand(). Leaves the best
 // value in mScanBest.
 Step Board::NeighbourScan(int x, int y, bool includeSelf) {
   Step choice;
   mScanBest = SCAN_START;
-  for (int i = -1; i <= 1; ++i) {
-    for (int j = -1; j <= 1; ++j) {
-      if ((i == 0 && j == 0 && !includeSelf) || !OnBoard(x + i, y + j)) continue;
-      int v = mDistance[CellIndex(x + i, y + j)];
-      if (v < mScanBest) {
-        mScanBest = v;
-        choice = {i, j};
-      } else if (v == mScanBest && (Platform::rand() & 1) == 0) {
-        choice = {i, j};
-      }
-    }
-  }
+  ScanNeighbours(x, y, includeSelf, true, [](int, int) { return true; }, choice);
   return choice;
 }
 
@@ -117,32 +127,12 @@ Step Board::GhostStep(const EnemyShip& e) {
   BuildDistanceMap(SHIPS_BLOCK, &e);
   Step choice;
   mScanBest = SCAN_START;
-  for (int i = -1; i <= 1; ++i) {
-    for (int j = -1; j <= 1; ++j) {
-      int nx = e.x + i, ny = e.y + j;
-      if ((i == 0 && j == 0) || !OnBoard(nx, ny)) continue;
-      if (InLineOfFire(mPlayerX, mPlayerY, mPlayerHeading, nx, ny, 3)) continue;
-      int v = mDistance[CellIndex(nx, ny)];
-      if (v < mScanBest) {
-        mScanBest = v;
-        choice = {i, j};
-      } else if (v == mScanBest && (Platform::rand() & 1) == 0) {
-        choice = {i, j};
-      }
-    }
-  }
+  auto safe = [this](int x, int y) {
+    return !InLineOfFire(mPlayerX, mPlayerY, mPlayerHeading, x, y, 3);
+  };
+  ScanNeighbours(e.x, e.y, false, true, safe, choice);
   // A cell in the line of fire wins only when it is strictly closer than every safe one.
-  for (int i = -1; i <= 1; ++i) {
-    for (int j = -1; j <= 1; ++j) {
-      int nx = e.x + i, ny = e.y + j;
-      if ((i == 0 && j == 0) || !OnBoard(nx, ny)) continue;
-      int v = mDistance[CellIndex(nx, ny)];
-      if (v < mScanBest) {
-        mScanBest = v;
-        choice = {i, j};
-      }
-    }
-  }
+  ScanNeighbours(e.x, e.y, false, false, [](int, int) { return true; }, choice);
   return DirectFallback(e, choice);
 }
 

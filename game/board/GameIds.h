@@ -1,8 +1,8 @@
 #pragma once
 
 // Every id that the rules, the screens and the application share: images, sounds, fonts, music
-// orders, dialogs, menu buttons, warnings and cursor kinds. Route ids through these names and
-// the tables in GameIds.cpp, never through bare numbers.
+// orders, dialogs, menu buttons, warnings, cursor kinds and the pirate head's phrases. Route ids
+// through these names and the tables in GameIds.cpp, never through bare numbers.
 namespace Saltmere {
 
 // The application's 88 table images; the file is "images\" + ImageName(id).
@@ -102,5 +102,18 @@ enum WarningKind {
 
 // The game's cursor kind after the framework's four (pointer, hand, dragging, text beam).
 constexpr int CURSOR_SHOVEL = 4;
+
+// The pirate head's phrases; whoever makes it talk plays the phrase's sound with it.
+enum TalkId {
+  TALK_WELCOME = 0,      // SOUND_TALK_WELCOMETOSALTMERE
+  TALK_DAVY_JONES = 1,   // SOUND_TALK_DAVYJONESLOCKER
+  TALK_LANDLUBBER = 2,   // SOUND_TALK_LANDLUBBER
+  TALK_WALK_PLANK = 3,   // SOUND_TALK_WALKTHEPLANK
+  TALK_ARR_MATEY = 4,    // SOUND_TALK_ARRMATEY
+  TALK_HOIST_SAIL = 5,   // SOUND_TALK_HOISTSAIL
+  TALK_ALL_HANDS = 6,    // SOUND_TALK_ALLHANDS
+  TALK_AYE_AYE = 7,      // SOUND_TALK_AYEAYE
+  TALK_COUNT
+};
 
 }  // namespace Saltmere

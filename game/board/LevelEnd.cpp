@@ -22,7 +22,7 @@ int LevelBonus(int sunkThisLevel, int level, int difficulty) {
 int PayLevelBonus(Board& board, int difficulty) {
   int bonus = LevelBonus(board.mSunkLevel, board.mLevel, difficulty);
   if (board.mScore / 1000 < (board.mScore + bonus) / 1000) {
-    board.mHost->PlaySample(12);
+    board.mHost->PlaySample(SOUND_BONUSSHIP);
     ++board.mLives;
     board.mExtraLifeTimer = 70;
   }

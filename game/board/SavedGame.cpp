@@ -62,7 +62,7 @@ bool ReadEnemies(Reader& in, SavedGame& g, std::string* why) {
       return Bad(why, "short file: enemies");
     if (!OnBoard(e.x, e.y)) return Bad(why, "enemy outside the board");
     if (e.kind < 0 || e.kind >= SHIP_KIND_COUNT) return Bad(why, "enemy kind outside 0..4");
-    if (e.heading < 0 || e.heading > 15) return Bad(why, "enemy heading outside 0..15");
+    if (e.heading < 0 || e.heading >= HEADING_COUNT) return Bad(why, "enemy heading outside 0..15");
   }
   return true;
 }
@@ -83,7 +83,8 @@ SaveParse CheckPosition(const SavedGame& g, std::string* why) {
     int cell = CellIndex(g.playerX, g.playerY);
     if (g.terrain[cell] != 0 || g.wreck[cell]) return Fail(why, "player on an island or wreck");
   }
-  if (g.playerHeading < 0 || g.playerHeading > 15) return Fail(why, "player heading outside 0..15");
+  if (g.playerHeading < 0 || g.playerHeading >= HEADING_COUNT)
+    return Fail(why, "player heading outside 0..15");
   std::array<bool, CELL_COUNT> taken{};
   for (const SavedEnemy& e : g.enemies) {
     int cell = CellIndex(e.x, e.y);

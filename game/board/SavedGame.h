@@ -15,7 +15,8 @@ namespace Saltmere {
 // four whirlpool bytes, 121 cells (wreck byte, terrain int) column-major, game start tick,
 // game seconds, level, game flag, lives, sunk in game, treasures found, tutorial byte.
 struct SavedEnemy {
-  int x = 0, y = 0, heading = 4, kind = PIRATE;
+  int x = 0, y = 0, heading = HEADING_EAST;
+  int kind = PIRATE;  // a ShipKind once the parser has checked its range
 };
 
 struct SavedGame {
@@ -28,7 +29,7 @@ struct SavedGame {
   int score = 0;
   int sunkLevel = 0;
   std::vector<SavedEnemy> enemies;
-  int playerX = 5, playerY = 5, playerHeading = 4;
+  int playerX = 5, playerY = 5, playerHeading = HEADING_EAST;
   std::array<uint8_t, 4> whirlpools{1, 1, 1, 1};
   std::array<uint8_t, CELL_COUNT> wreck{};
   std::array<int, CELL_COUNT> terrain{};
@@ -48,8 +49,8 @@ enum class SaveParse { OK, OTHER_VERSION, CORRUPT };
 // on a cell, none on an island or wreck or the player; the player on open sea or absent as
 // (-1, -1); at least one life; level 1 or more; nothing after the last field). `why` names the
 // first fault found.
-SaveParse ParseSavedGame(const std::vector<uint8_t>& bytes, SavedGame& out,
-                         std::string* why = nullptr);
+[[nodiscard]] SaveParse ParseSavedGame(const std::vector<uint8_t>& bytes, SavedGame& out,
+                                       std::string* why = nullptr);
 std::vector<uint8_t> WriteSavedGame(const SavedGame& game);
 
 }  // namespace Saltmere

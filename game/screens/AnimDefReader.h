@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/screens/AnimDef.h"
+#include "game/board/AnimDef.h"
 #include "game/screens/AnimDefHost.h"
 
 namespace Saltmere {

@@ -9,7 +9,7 @@ AudioEngine::~AudioEngine() = default;
 
 std::unique_ptr<AudioEngine> AudioEngine::OpenDevice() {
   std::unique_ptr<AudioEngine> engine(new AudioEngine());
-  engine->output_ = SdlAudio::Open(*engine->mixer_);
+  engine->output_ = SdlAudio::Open(*engine->mixer_, engine->openError_);
   return engine;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/Mixer.h"
 
@@ -19,6 +21,8 @@ class AudioEngine {
   ~AudioEngine();
 
   bool HasOutput() const { return output_ != nullptr; }
+  // Why a device engine has no output, as the system said.
+  const std::string& OpenError() const { return openError_; }
   Mixer& GetMixer() { return *mixer_; }
   HeadlessAudio* Headless() { return headless_; }
 
@@ -29,6 +33,7 @@ class AudioEngine {
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<AudioOutput> output_;
   HeadlessAudio* headless_ = nullptr;
+  std::string openError_;
 };
 
 }  // namespace Platform

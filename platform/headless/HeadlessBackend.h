@@ -18,6 +18,7 @@ class HeadlessBackend : public Backend {
   bool IsHeadless() const override { return true; }
   std::unique_ptr<Window> CreateWindow(const WindowDesc& desc) override;
   std::unique_ptr<Display> CreateDisplay(Window& window) override;
+  std::string LastError() const override { return mFail.reason; }
   bool PollEvent(Event& event) override;
   void SetCursor(CursorKind kind) override { mCursor = kind; }
   void ShowCursor(bool shown) override { mCursorShown = shown; }
@@ -46,6 +47,7 @@ class HeadlessBackend : public Backend {
     bool offscreen = false;
     bool videoMemory = false;  // offscreen surfaces in video memory only
     bool present = false;
+    std::string reason;  // what the system says about them
   };
   Failures& Fail() { return mFail; }
 

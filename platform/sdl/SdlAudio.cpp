@@ -5,8 +5,11 @@
 
 namespace Platform {
 
-std::unique_ptr<SdlAudio> SdlAudio::Open(Mixer& mixer) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+std::unique_ptr<SdlAudio> SdlAudio::Open(Mixer& mixer, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = std::string("SDL_InitSubSystem: ") + SDL_GetError();
+    return nullptr;
+  }
   std::unique_ptr<SdlAudio> audio(new SdlAudio(mixer));
   SDL_AudioSpec want{};
   want.freq = MIX_RATE;
@@ -18,6 +21,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(Mixer& mixer) {
   SDL_AudioSpec have{};
   audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (audio->device_ == 0) {
+    error = std::string("SDL_OpenAudioDevice: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/Mixer.h"
 
@@ -10,8 +11,8 @@ namespace Platform {
 // callback on the audio thread.
 class SdlAudio : public AudioOutput {
  public:
-  // Null when SDL has no audio device to give.
-  static std::unique_ptr<SdlAudio> Open(Mixer& mixer);
+  // Null when SDL has no audio device to give; `error` then holds SDL's reason.
+  static std::unique_ptr<SdlAudio> Open(Mixer& mixer, std::string& error);
   ~SdlAudio() override;
 
  private:

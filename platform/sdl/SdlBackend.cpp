@@ -19,9 +19,14 @@ SdlBackend::~SdlBackend() {
   if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool SdlBackend::Failed(const char* call) {
+  mLastError = std::string(call) + ": " + SDL_GetError();
+  return false;
+}
+
 bool SdlBackend::StartVideo() {
   if (!mVideoStarted) mVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  return mVideoStarted;
+  return mVideoStarted || Failed("SDL_InitSubSystem");
 }
 
 std::unique_ptr<Window> SdlBackend::CreateWindow(const WindowDesc& desc) {
@@ -40,7 +45,10 @@ std::unique_ptr<Window> SdlBackend::CreateWindow(const WindowDesc& desc) {
   }
   SDL_Window* window = SDL_CreateWindow(Latin1ToUtf8(desc.title).c_str(), place.x, place.y, place.w,
                                         place.h, flags);
-  if (!window) return nullptr;
+  if (!window) {
+    Failed("SDL_CreateWindow");
+    return nullptr;
+  }
   SDL_StartTextInput();
   return std::make_unique<SdlWindow>(*this, window, desc.width, desc.height);
 }
@@ -51,8 +59,11 @@ std::unique_ptr<Display> SdlBackend::CreateDisplay(Window& window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(sdlWindow.Handle(), -1,
                                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(sdlWindow.Handle(), -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) return nullptr;
-  return std::make_unique<SdlDisplay>(sdlWindow, renderer, DesktopBitsPerPixel());
+  if (!renderer) {
+    Failed("SDL_CreateRenderer");
+    return nullptr;
+  }
+  return std::make_unique<SdlDisplay>(*this, sdlWindow, renderer, DesktopBitsPerPixel());
 }
 
 void SdlBackend::ToLogical(int windowX, int windowY, int& x, int& y) const {

@@ -19,6 +19,9 @@ class SdlBackend : public Backend {
   bool IsHeadless() const override { return false; }
   std::unique_ptr<Window> CreateWindow(const WindowDesc& desc) override;
   std::unique_ptr<Display> CreateDisplay(Window& window) override;
+  std::string LastError() const override { return mLastError; }
+  // Keeps SDL's text for the failure of `call` as the last error; false, for returning.
+  bool Failed(const char* call);
   bool PollEvent(Event& event) override;
   void SetCursor(CursorKind kind) override;
   void ShowCursor(bool shown) override;
@@ -37,6 +40,7 @@ class SdlBackend : public Backend {
   void ToLogical(int windowX, int windowY, int& x, int& y) const;
 
   bool mVideoStarted = false;
+  std::string mLastError;
   std::array<SDL_Cursor*, 4> mCursors{};
   // The one main window, for logical mouse positions; null while none is open.
   SdlWindow* mWindow = nullptr;

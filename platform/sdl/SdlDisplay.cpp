@@ -4,8 +4,9 @@
 
 namespace Platform {
 
-SdlDisplay::SdlDisplay(SdlWindow& window, SDL_Renderer* renderer, int desktopBits)
-    : mWindow(window), mRenderer(renderer), mDesktopBits(desktopBits) {}
+SdlDisplay::SdlDisplay(SdlBackend& backend, SdlWindow& window, SDL_Renderer* renderer,
+                       int desktopBits)
+    : mBackend(backend), mWindow(window), mRenderer(renderer), mDesktopBits(desktopBits) {}
 
 SdlDisplay::~SdlDisplay() {
   if (mTexture) SDL_DestroyTexture(mTexture);
@@ -14,7 +15,8 @@ SdlDisplay::~SdlDisplay() {
 
 bool SdlDisplay::SetCooperativeLevel(bool exclusiveFullscreen) {
   const Uint32 flags = exclusiveFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  if (SDL_SetWindowFullscreen(mWindow.Handle(), flags) != 0) return false;
+  if (SDL_SetWindowFullscreen(mWindow.Handle(), flags) != 0)
+    return mBackend.Failed("SDL_SetWindowFullscreen");
   mFullscreen = exclusiveFullscreen;
   if (!mFullscreen) mModeBits = 0;
   return true;
@@ -53,7 +55,7 @@ bool SdlDisplay::EnsureTexture(const Surface& surface) {
   if (mTexture) SDL_DestroyTexture(mTexture);
   mTexture = SDL_CreateTexture(mRenderer, sdlFormat, SDL_TEXTUREACCESS_STREAMING, surface.Width(),
                                surface.Height());
-  if (!mTexture) return false;
+  if (!mTexture) return mBackend.Failed("SDL_CreateTexture");
   mTextureWidth = surface.Width();
   mTextureHeight = surface.Height();
   mTextureFormat = surface.Format();
@@ -63,14 +65,16 @@ bool SdlDisplay::EnsureTexture(const Surface& surface) {
 bool SdlDisplay::Show(const Surface& surface) {
   const uint8_t* pixels = surface.Pixels();
   if (!pixels || !EnsureTexture(surface)) return false;
-  if (SDL_UpdateTexture(mTexture, nullptr, pixels, surface.Pitch()) != 0) return false;
+  if (SDL_UpdateTexture(mTexture, nullptr, pixels, surface.Pitch()) != 0)
+    return mBackend.Failed("SDL_UpdateTexture");
   const SdlWindow::Placement p = mWindow.PicturePlacement();
   SDL_Rect target{static_cast<int>(std::lround(p.left)), static_cast<int>(std::lround(p.top)),
                   static_cast<int>(std::lround(surface.Width() * p.scale)),
                   static_cast<int>(std::lround(surface.Height() * p.scale))};
   SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
   SDL_RenderClear(mRenderer);
-  if (SDL_RenderCopy(mRenderer, mTexture, nullptr, &target) != 0) return false;
+  if (SDL_RenderCopy(mRenderer, mTexture, nullptr, &target) != 0)
+    return mBackend.Failed("SDL_RenderCopy");
   SDL_RenderPresent(mRenderer);
   return true;
 }

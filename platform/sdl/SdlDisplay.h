@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "platform/Display.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace Platform {
@@ -10,7 +11,7 @@ namespace Platform {
 // factor with nearest sampling and black borders.
 class SdlDisplay : public Display {
  public:
-  SdlDisplay(SdlWindow& window, SDL_Renderer* renderer, int desktopBits);
+  SdlDisplay(SdlBackend& backend, SdlWindow& window, SDL_Renderer* renderer, int desktopBits);
   ~SdlDisplay() override;
 
   bool SetCooperativeLevel(bool exclusiveFullscreen) override;
@@ -27,6 +28,7 @@ class SdlDisplay : public Display {
   bool Show(const Surface& surface);
   bool EnsureTexture(const Surface& surface);
 
+  SdlBackend& mBackend;  // keeps SDL's reasons for failures
   SdlWindow& mWindow;
   SDL_Renderer* mRenderer;
   SDL_Texture* mTexture = nullptr;

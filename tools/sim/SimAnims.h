@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/AnimDef.h"
+#include "game/board/AnimDef.h"
 #include "game/screens/AnimDefHost.h"
 
 namespace Zestral {
@@ -24,6 +24,7 @@ class SimAnims : public AnimDefHost {
   // is missing or cannot be read; the reason is in Messages().
   bool LoadFile(const std::string& fileName = "data\\anims.txt");
   const AnimDef* Find(const std::string& name);
+  void Define(const std::string& name, const AnimDef& anim) { mAnims[name] = anim; }
   const std::vector<std::string>& Messages() const { return mMessages; }
 
   // The table used without a file: the board's six effects, EXPLODE and SPLASH centred so that

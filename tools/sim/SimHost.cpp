@@ -1,12 +1,15 @@
 #include "tools/sim/SimHost.h"
 
+#include <algorithm>
+
 #include "game/board/Board.h"
 #include "game/board/LevelEnd.h"
 
 namespace Saltmere {
 
-// The game's animation file when its data is there, else the built-in table.
-SimHost::SimHost() { mAnims.LoadFile(); }
+SimHost::SimHost(Anims anims) {
+  if (anims == Anims::GAME_FILE) mAnims.LoadFile();
+}
 
 std::vector<std::string> SimHost::TakeEvents() {
   std::vector<std::string> out;
@@ -14,11 +17,17 @@ std::vector<std::string> SimHost::TakeEvents() {
   return out;
 }
 
+bool SimHost::Logged(const std::string& event) const { return TimesLogged(event) > 0; }
+
+int SimHost::TimesLogged(const std::string& event) const {
+  return static_cast<int>(std::count(mEvents.begin(), mEvents.end(), event));
+}
+
 const AnimDef* SimHost::GetAnim(const std::string& name) { return mAnims.Find(name); }
 
-void SimHost::PlaySample(int id) { Log("sound " + std::to_string(id)); }
+void SimHost::PlaySample(SoundId id) { Log("sound " + std::to_string(id)); }
 
-void SimHost::PlaySample(int id, int pan) {
+void SimHost::PlaySample(SoundId id, int pan) {
   Log("sound " + std::to_string(id) + " " + std::to_string(pan));
 }
 
@@ -39,8 +48,16 @@ void SimHost::PlayMusicCue(int order, bool fade) {
   Log("music " + std::to_string(order) + (fade ? " fade" : " nofade"));
 }
 
-void SimHost::ShowWarning(int kind) { Log("warning " + std::to_string(kind)); }
+void SimHost::ShowWarning(WarningKind kind) { Log("warning " + std::to_string(kind)); }
 
-void SimHost::Talk(int id) { Log("talk " + std::to_string(id)); }
+void SimHost::SetCursorKind(int kind) { Log("cursor " + std::to_string(kind)); }
+
+void SimHost::GameStarted() {
+  ++mGamesStarted;
+  mGameOverShown = false;
+  mLevelCompleteShown = false;
+}
+
+void SimHost::Talk(TalkId id) { Log("talk " + std::to_string(id)); }
 
 }  // namespace Saltmere

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -39,10 +40,39 @@ void Arity(const std::vector<std::string>& args, size_t low, size_t high) {
                       (high > low ? " to " + std::to_string(high) : "") + " argument(s)"};
 }
 
-int Kind(const std::string& name) {
+ShipKind Kind(const std::string& name) {
   for (int k = 0; k < SHIP_KIND_COUNT; ++k)
-    if (name == ShipKindName(k)) return k;
+    if (name == ShipKindName(k)) return static_cast<ShipKind>(k);
   throw BadArgument{"unknown ship kind \"" + name + "\""};
+}
+
+struct Cell {
+  int x, y;
+};
+
+// The cell named by the two arguments from `first` on.
+Cell CellArg(const std::vector<std::string>& args, size_t first) {
+  return {Int(args[first], 0, BOARD_CELLS - 1, "x"), Int(args[first + 1], 0, BOARD_CELLS - 1, "y")};
+}
+
+bool OnOff(const std::string& word, const char* error) {
+  if (word != "on" && word != "off") throw BadArgument{error};
+  return word == "on";
+}
+
+// The cells of a grid that hold something, as [x,y] or, with `withValue`, [x,y,value].
+template <class Grid>
+void WriteCells(std::ostream& o, const Grid& grid, bool withValue) {
+  const char* sep = "";
+  o << "[";
+  for (int i = 0; i < CELL_COUNT; ++i) {
+    if (grid[i] == 0) continue;
+    o << sep << "[" << i / BOARD_CELLS << "," << i % BOARD_CELLS;
+    if (withValue) o << "," << static_cast<int>(grid[i]);
+    o << "]";
+    sep = ",";
+  }
+  o << "]";
 }
 
 std::string Quote(const std::string& s) {
@@ -93,155 +123,180 @@ void SimScript::NewBoard(bool load) {
 
 void SimScript::Click(int x, int y) { RequireBoard().MouseDown(x, y, 1); }
 
+// The middle of the cell, as a player clicks it.
+void SimScript::ClickCell(int x, int y) {
+  Click(CELL_PIXELS * x + CELL_PIXELS / 2, CELL_PIXELS * y + BOARD_TOP + CELL_PIXELS / 2);
+}
+
 void SimScript::Execute(const Args& a) {
-  if (!Setting(a) && !Scene(a) && !Play(a)) throw BadArgument{"unknown command \"" + a[0] + "\""};
+  static const std::map<std::string, Command> kCommands = {
+      {"seed", &SimScript::Seed},
+      {"difficulty", &SimScript::SetDifficulty},
+      {"tutorial", &SimScript::SetTutorial},
+      {"board", &SimScript::NewScene},
+      {"player", &SimScript::PlacePlayer},
+      {"island", &SimScript::PlaceIsland},
+      {"wreck", &SimScript::PlaceWreck},
+      {"enemy", &SimScript::PlaceEnemy},
+      {"whirlpool", &SimScript::SwitchWhirlpool},
+      {"set", &SimScript::SetValue},
+      {"newgame", &SimScript::NewGame},
+      {"load", &SimScript::LoadGame},
+      {"move", &SimScript::Move},
+      {"fire", &SimScript::Fire},
+      {"click", &SimScript::ClickAt},
+      {"press", &SimScript::Press},
+      {"release", &SimScript::Release},
+      {"update", &SimScript::RunUpdates},
+      {"settle", &SimScript::Settle},
+      {"next", &SimScript::Next},
+      {"undo", &SimScript::Undo},
+      {"save", &SimScript::Save},
+      {"dump", &SimScript::Dump},
+  };
+  auto command = kCommands.find(a[0]);
+  if (command == kCommands.end()) throw BadArgument{"unknown command \"" + a[0] + "\""};
+  (this->*command->second)(a);
 }
 
-// Values of the simulated application.
-bool SimScript::Setting(const Args& a) {
-  const std::string& c = a[0];
-  if (c == "seed") {
-    Arity(a, 1, 1);
-    Platform::srand(static_cast<uint32_t>(Number(a[1], 0, 0xFFFFFFFFL, "seed")));
-  } else if (c == "difficulty") {
-    Arity(a, 1, 1);
-    mHost.difficulty = Int(a[1], 1, 3, "difficulty");
-  } else if (c == "tutorial") {
-    Arity(a, 1, 1);
-    if (a[1] != "on" && a[1] != "off") throw BadArgument{"tutorial takes on or off"};
-    mHost.tutorial = a[1] == "on";
-  } else {
-    return false;
-  }
-  return true;
+void SimScript::Seed(const Args& a) {
+  Arity(a, 1, 1);
+  Platform::srand(static_cast<uint32_t>(Number(a[1], 0, 0xFFFFFFFFL, "seed")));
 }
 
-// Building a position by hand.
-bool SimScript::Scene(const Args& a) {
-  const std::string& c = a[0];
-  if (c == "board") {
-    Arity(a, 0, 0);
-    NewBoard(false);
-    Board& b = *mBoard;
-    b.mEnemies.clear();
-    b.mTerrain.fill(0);
-    b.mWreck.fill(0);
-    b.mWhirlpools.clear();
-    for (int x : {0, 10})
-      for (int y : {0, 10}) b.mWhirlpools.push_back(Whirlpool{x, y, 0, 0, true});
-    b.mPlayerX = b.mPlayerNextX = b.mPlayerY = b.mPlayerNextY = 5;
-    b.mPlayerHeading = b.mPlayerTargetHeading = 4;
-    b.mState = IDLE;
-    b.mScore = 0;
-    b.mLives = 3;
-    b.mLevel = 1;
-    b.mBonusLevel = false;
-    mHost.TakeEvents();  // the set-up's own level start is not part of the scene
-  } else if (c == "player" || c == "island" || c == "wreck" || c == "enemy") {
-    Board& b = RequireBoard();
-    size_t first = c == "enemy" ? 2 : 1;
-    Arity(a, first + 1, first + (c == "wreck" ? 1 : 2));
-    int x = Int(a[first], 0, 10, "x"), y = Int(a[first + 1], 0, 10, "y");
-    bool extra = a.size() > first + 2;
-    if (c == "player") {
-      b.mPlayerX = b.mPlayerNextX = x;
-      b.mPlayerY = b.mPlayerNextY = y;
-      b.mPlayerHeading = b.mPlayerTargetHeading = extra ? Int(a[3], 0, 15, "heading") : 4;
-    } else if (c == "island") {
-      b.mTerrain[CellIndex(x, y)] = extra ? Int(a[3], 1, 2, "look") : 1;
-    } else if (c == "wreck") {
-      b.mWreck[CellIndex(x, y)] = 1;
-    } else {
-      b.AddEnemy(Kind(a[1]), x, y, extra ? Int(a[4], 0, 15, "heading") : 4);
-    }
-  } else if (c == "whirlpool") {
-    Board& b = RequireBoard();
-    Arity(a, 3, 3);
-    int x = Int(a[1], 0, 10, "x"), y = Int(a[2], 0, 10, "y");
-    if (a[3] != "on" && a[3] != "off") throw BadArgument{"whirlpool takes on or off"};
-    Whirlpool* found = nullptr;
-    for (Whirlpool& w : b.mWhirlpools)
-      if (w.x == x && w.y == y) found = &w;
-    if (!found) throw BadArgument{"no whirlpool on (" + a[1] + ", " + a[2] + ")"};
-    found->active = a[3] == "on";
-  } else if (c == "set") {
-    Board& b = RequireBoard();
-    Arity(a, 2, 2);
-    int v = Int(a[2], -1000000000L, 1000000000L, "value");
-    if (a[1] == "score") {
-      b.mScore = v;
-    } else if (a[1] == "lives") {
-      b.mLives = v;
-    } else if (a[1] == "level") {
-      b.mLevel = v;
-    } else {
-      throw BadArgument{"set takes score, lives or level"};
-    }
-  } else {
-    return false;
-  }
-  return true;
+void SimScript::SetDifficulty(const Args& a) {
+  Arity(a, 1, 1);
+  mHost.difficulty = Int(a[1], 1, 3, "difficulty");
 }
 
-// What the player and the application do during a game.
-bool SimScript::Play(const Args& a) {
-  const std::string& c = a[0];
-  if (c == "newgame") {
-    Arity(a, 0, 0);
-    NewBoard(false);
-  } else if (c == "load") {
-    Arity(a, 0, 0);
-    NewBoard(true);
-  } else if (c == "move") {
-    Board& b = RequireBoard();
-    Arity(a, 2, 2);
-    int dx = Int(a[1], -1, 1, "dx"), dy = Int(a[2], -1, 1, "dy");
-    if (dx == 0 && dy == 0) throw BadArgument{"move needs a neighbour, not (0, 0)"};
-    int tx = b.mPlayerX + dx, ty = b.mPlayerY + dy;
-    if (OnBoard(b.mPlayerX, b.mPlayerY) && OnBoard(tx, ty)) Click(42 * tx + 21, 42 * ty + 12 + 21);
-  } else if (c == "fire") {
-    Board& b = RequireBoard();
-    Arity(a, 0, 0);
-    if (OnBoard(b.mPlayerX, b.mPlayerY)) Click(42 * b.mPlayerX + 21, 42 * b.mPlayerY + 12 + 21);
-  } else if (c == "click") {
-    Arity(a, 2, 2);
-    Click(Int(a[1], -100000, 100000, "x"), Int(a[2], -100000, 100000, "y"));
-  } else if (c == "press") {
-    Arity(a, 1, 64);
-    for (size_t i = 1; i < a.size(); ++i) mHost.keysDown.insert(Int(a[i], 0, 255, "key"));
-  } else if (c == "release") {
-    Arity(a, 0, 0);
-    mHost.keysDown.clear();
-  } else if (c == "update") {
-    Board& b = RequireBoard();
-    Arity(a, 1, 1);
-    int n = Int(a[1], 0, 100000000L, "count");
-    for (int i = 0; i < n; ++i) b.Update();
-  } else if (c == "settle") {
-    Arity(a, 0, 0);
-    Settle();
-  } else if (c == "next") {
-    Board& b = RequireBoard();
-    Arity(a, 0, 0);
-    mHost.DismissLevelComplete();
-    PayLevelBonus(b, mHost.difficulty);
-    b.StartNextLevel();
-  } else if (c == "undo") {
-    Arity(a, 0, 0);
-    if (!RequireBoard().Undo()) mHost.Log("undo_refused");
-  } else if (c == "save") {
-    Arity(a, 0, 0);
-    mHost.Log(RequireBoard().SaveGame() ? "saved" : "save_failed");
-  } else if (c == "dump") {
-    Arity(a, 0, 0);
-    Dump();
-  } else {
-    return false;
-  }
-  return true;
+void SimScript::SetTutorial(const Args& a) {
+  Arity(a, 1, 1);
+  mHost.tutorial = OnOff(a[1], "tutorial takes on or off");
 }
 
-void SimScript::Settle() {
+void SimScript::NewScene(const Args& a) {
+  Arity(a, 0, 0);
+  NewBoard(false);
+  Board& b = *mBoard;
+  b.mEnemies.clear();
+  b.mTerrain.fill(0);
+  b.mWreck.fill(0);
+  b.mWhirlpools.clear();
+  for (int x : {0, BOARD_CELLS - 1})
+    for (int y : {0, BOARD_CELLS - 1}) b.mWhirlpools.push_back(Whirlpool{x, y, 0, 0, true});
+  b.mPlayerX = b.mPlayerNextX = b.mPlayerY = b.mPlayerNextY = 5;
+  b.mPlayerHeading = b.mPlayerTargetHeading = HEADING_EAST;
+  b.mState = IDLE;
+  b.mScore = 0;
+  b.mLives = 3;
+  b.mLevel = 1;
+  b.mBonusLevel = false;
+  mHost.TakeEvents();  // the set-up's own level start is not part of the scene
+}
+
+void SimScript::PlacePlayer(const Args& a) {
+  Board& b = RequireBoard();
+  Arity(a, 2, 3);
+  Cell c = CellArg(a, 1);
+  b.mPlayerX = b.mPlayerNextX = c.x;
+  b.mPlayerY = b.mPlayerNextY = c.y;
+  b.mPlayerHeading = b.mPlayerTargetHeading =
+      a.size() > 3 ? Int(a[3], 0, 15, "heading") : HEADING_EAST;
+}
+
+void SimScript::PlaceIsland(const Args& a) {
+  Board& b = RequireBoard();
+  Arity(a, 2, 3);
+  Cell c = CellArg(a, 1);
+  b.mTerrain[CellIndex(c.x, c.y)] = a.size() > 3 ? Int(a[3], 1, 2, "look") : 1;
+}
+
+void SimScript::PlaceWreck(const Args& a) {
+  Board& b = RequireBoard();
+  Arity(a, 2, 2);
+  Cell c = CellArg(a, 1);
+  b.mWreck[CellIndex(c.x, c.y)] = 1;
+}
+
+void SimScript::PlaceEnemy(const Args& a) {
+  Board& b = RequireBoard();
+  Arity(a, 3, 4);
+  Cell c = CellArg(a, 2);
+  b.AddEnemy(Kind(a[1]), c.x, c.y, a.size() > 4 ? Int(a[4], 0, 15, "heading") : HEADING_EAST);
+}
+
+void SimScript::SwitchWhirlpool(const Args& a) {
+  Board& b = RequireBoard();
+  Arity(a, 3, 3);
+  Cell c = CellArg(a, 1);
+  bool on = OnOff(a[3], "whirlpool takes on or off");
+  Whirlpool* found = nullptr;
+  for (Whirlpool& w : b.mWhirlpools)
+    if (w.x == c.x && w.y == c.y) found = &w;
+  if (!found) throw BadArgument{"no whirlpool on (" + a[1] + ", " + a[2] + ")"};
+  found->active = on;
+}
+
+void SimScript::SetValue(const Args& a) {
+  static const std::map<std::string, int Board::*> kValues = {
+      {"score", &Board::mScore}, {"lives", &Board::mLives}, {"level", &Board::mLevel}};
+  Board& b = RequireBoard();
+  Arity(a, 2, 2);
+  int v = Int(a[2], -1000000000L, 1000000000L, "value");
+  auto value = kValues.find(a[1]);
+  if (value == kValues.end()) throw BadArgument{"set takes score, lives or level"};
+  b.*(value->second) = v;
+}
+
+void SimScript::NewGame(const Args& a) {
+  Arity(a, 0, 0);
+  NewBoard(false);
+}
+
+void SimScript::LoadGame(const Args& a) {
+  Arity(a, 0, 0);
+  NewBoard(true);
+}
+
+void SimScript::Move(const Args& a) {
+  Board& b = RequireBoard();
+  Arity(a, 2, 2);
+  int dx = Int(a[1], -1, 1, "dx"), dy = Int(a[2], -1, 1, "dy");
+  if (dx == 0 && dy == 0) throw BadArgument{"move needs a neighbour, not (0, 0)"};
+  int tx = b.mPlayerX + dx, ty = b.mPlayerY + dy;
+  if (OnBoard(b.mPlayerX, b.mPlayerY) && OnBoard(tx, ty)) ClickCell(tx, ty);
+}
+
+void SimScript::Fire(const Args& a) {
+  Board& b = RequireBoard();
+  Arity(a, 0, 0);
+  if (OnBoard(b.mPlayerX, b.mPlayerY)) ClickCell(b.mPlayerX, b.mPlayerY);
+}
+
+void SimScript::ClickAt(const Args& a) {
+  Arity(a, 2, 2);
+  Click(Int(a[1], -100000, 100000, "x"), Int(a[2], -100000, 100000, "y"));
+}
+
+void SimScript::Press(const Args& a) {
+  Arity(a, 1, 64);
+  for (size_t i = 1; i < a.size(); ++i) mHost.keysDown.insert(Int(a[i], 0, 255, "key"));
+}
+
+void SimScript::Release(const Args& a) {
+  Arity(a, 0, 0);
+  mHost.keysDown.clear();
+}
+
+void SimScript::RunUpdates(const Args& a) {
+  Board& b = RequireBoard();
+  Arity(a, 1, 1);
+  int n = Int(a[1], 0, 100000000L, "count");
+  for (int i = 0; i < n; ++i) b.Update();
+}
+
+void SimScript::Settle(const Args& a) {
+  Arity(a, 0, 0);
   Board& b = RequireBoard();
   for (int i = 0; i < SETTLE_LIMIT; ++i) {
     if (b.PlayerMayAct() || mHost.GameOverShown() || mHost.LevelCompleteShown()) return;
@@ -250,7 +305,26 @@ void SimScript::Settle() {
   throw Failure{3, "settle: no resting state after " + std::to_string(SETTLE_LIMIT) + " updates"};
 }
 
-void SimScript::Dump() {
+void SimScript::Next(const Args& a) {
+  Board& b = RequireBoard();
+  Arity(a, 0, 0);
+  mHost.DismissLevelComplete();
+  PayLevelBonus(b, mHost.difficulty);
+  b.StartNextLevel();
+}
+
+void SimScript::Undo(const Args& a) {
+  Arity(a, 0, 0);
+  if (!RequireBoard().Undo()) mHost.Log("undo_refused");
+}
+
+void SimScript::Save(const Args& a) {
+  Arity(a, 0, 0);
+  mHost.Log(RequireBoard().SaveGame() ? "saved" : "save_failed");
+}
+
+void SimScript::Dump(const Args& a) {
+  Arity(a, 0, 0);
   Board& b = RequireBoard();
   std::ostringstream o;
   o << "{\"state\":\"" << BoardStateName(b.mState) << "\",\"update\":" << b.mUpdateCount
@@ -264,21 +338,11 @@ void SimScript::Dump() {
     o << (i ? "," : "") << "{\"kind\":\"" << ShipKindName(e.kind) << "\",\"x\":" << e.x
       << ",\"y\":" << e.y << ",\"heading\":" << e.heading << "}";
   }
-  o << "],\"islands\":[";
-  const char* sep = "";
-  for (int i = 0; i < CELL_COUNT; ++i) {
-    if (b.mTerrain[i] == 0) continue;
-    o << sep << "[" << i / BOARD_CELLS << "," << i % BOARD_CELLS << "," << b.mTerrain[i] << "]";
-    sep = ",";
-  }
-  o << "],\"wrecks\":[";
-  sep = "";
-  for (int i = 0; i < CELL_COUNT; ++i) {
-    if (!b.mWreck[i]) continue;
-    o << sep << "[" << i / BOARD_CELLS << "," << i % BOARD_CELLS << "]";
-    sep = ",";
-  }
-  o << "],\"whirlpools\":[";
+  o << "],\"islands\":";
+  WriteCells(o, b.mTerrain, true);
+  o << ",\"wrecks\":";
+  WriteCells(o, b.mWreck, false);
+  o << ",\"whirlpools\":[";
   for (size_t i = 0; i < b.mWhirlpools.size(); ++i) {
     const Whirlpool& w = b.mWhirlpools[i];
     o << (i ? "," : "") << "{\"x\":" << w.x << ",\"y\":" << w.y

@@ -25,16 +25,40 @@ class SimScript {
     std::string message;
   };
   using Args = std::vector<std::string>;
+  using Command = void (SimScript::*)(const Args& args);
 
   void Execute(const Args& args);
-  bool Setting(const Args& args);  // each false when the command is not theirs
-  bool Scene(const Args& args);
-  bool Play(const Args& args);
   void NewBoard(bool load);
   Board& RequireBoard();
-  void Settle();
-  void Dump();
   void Click(int x, int y);
+  void ClickCell(int x, int y);
+
+  // The commands, each checking its own arguments. Values of the simulated application:
+  void Seed(const Args& args);
+  void SetDifficulty(const Args& args);
+  void SetTutorial(const Args& args);
+  // Building a position by hand:
+  void NewScene(const Args& args);
+  void PlacePlayer(const Args& args);
+  void PlaceIsland(const Args& args);
+  void PlaceWreck(const Args& args);
+  void PlaceEnemy(const Args& args);
+  void SwitchWhirlpool(const Args& args);
+  void SetValue(const Args& args);
+  // What the player and the application do during a game:
+  void NewGame(const Args& args);
+  void LoadGame(const Args& args);
+  void Move(const Args& args);
+  void Fire(const Args& args);
+  void ClickAt(const Args& args);
+  void Press(const Args& args);
+  void Release(const Args& args);
+  void RunUpdates(const Args& args);
+  void Settle(const Args& args);
+  void Next(const Args& args);
+  void Undo(const Args& args);
+  void Save(const Args& args);
+  void Dump(const Args& args);
 
   SimHost mHost;
   std::unique_ptr<Board> mBoard;

@@ -62,6 +62,26 @@ TEST_F(AppTest, AnyOtherDisplayFailureIsFatalWithTheResultsName) {
   EXPECT_EQ(app.exitCodes, std::vector<int>{1});
 }
 
+TEST_F(AppTest, TheSystemsReasonFollowsTheFatalDisplayMessage) {
+  struct Case {
+    bool Platform::HeadlessBackend::Failures::*step;
+    const char* text;
+  };
+  for (Case c : {Case{&Platform::HeadlessBackend::Failures::createWindow,
+                      "Failed to initialize DirectDraw: RESULT_DD_CREATE_FAIL\nno video device"},
+                 Case{&Platform::HeadlessBackend::Failures::primary,
+                      "Failed to initialize DirectDraw: RESULT_SURFACE_FAIL\nno video device"}}) {
+    headless->Fail() = {};
+    headless->Fail().*c.step = true;
+    headless->Fail().reason = "no video device";
+    TestApp app;
+    app.Init();
+    ASSERT_FALSE(headless->MessageBoxes().empty());
+    EXPECT_EQ(headless->MessageBoxes().back().text, c.text);
+    EXPECT_EQ(app.exitCodes, std::vector<int>{1});
+  }
+}
+
 TEST_F(AppTest, AFailedPresentSetsTheDisplayUpAgainAndRedrawsEverything) {
   TestApp app;
   app.Init();

@@ -37,6 +37,21 @@ TEST_F(AppSettings, WithNoStoreTheDefaultsHoldAndTheStoreExistsAfterACleanExit) 
   EXPECT_EQ(Stored("InProgress"), 0);
 }
 
+TEST_F(AppSettings, DestroyedWhileMinimisedWithoutAShutdownItStoresItsOwnState) {
+  {
+    TestApp app;
+    app.Init();
+    app.mMusicVolume = 0.5;
+    Push(Platform::EventType::MINIMIZE);
+    app.Events();
+    ASSERT_TRUE(app.IsMuted());
+    EXPECT_EQ(app.saves, 0);
+  }
+  EXPECT_EQ(Stored("MusicVolume"), 50);
+  EXPECT_EQ(Stored("Muted"), 0);  // being minimised is not the player's choice
+  EXPECT_EQ(Stored("InProgress"), 0);
+}
+
 TEST_F(AppSettings, StoredValuesAreRead) {
   Store({{"MusicVolume", 100}, {"SfxVolume", 50}, {"Muted", 7}, {"ScreenMode", 1},
          {"CustomCursors", 1}, {"ITSuccess", 1}, {"LastVerCheckQueryTime", 1234}});

@@ -1,10 +1,10 @@
 // Push buttons and links through the widget manager: what the listener hears, and the look.
 #include <gtest/gtest.h>
 
-#include "framework/app/CursorKind.h"
 #include "framework/font/SysFont.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/CursorKind.h"
 #include "framework/widgets/HyperlinkWidget.h"
 #include "tests/framework/controls/ControlsFixture.h"
 

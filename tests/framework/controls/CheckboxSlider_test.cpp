@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "framework/app/CursorKind.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/Checkbox.h"
+#include "framework/widgets/CursorKind.h"
 #include "framework/widgets/Slider.h"
 #include "tests/framework/controls/ControlsFixture.h"
 

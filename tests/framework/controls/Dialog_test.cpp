@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/app/CursorKind.h"
 #include "framework/graphics/DDImage.h"
 #include "framework/graphics/DDInterface.h"
 #include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/CursorKind.h"
 #include "tests/framework/controls/ControlsFixture.h"
 
 namespace Zestral::testing {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/app/CursorKind.h"
 #include "framework/font/SysFont.h"
+#include "framework/widgets/CursorKind.h"
 #include "tests/framework/controls/ControlsFixture.h"
 
 namespace Zestral::testing {

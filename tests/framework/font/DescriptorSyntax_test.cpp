@@ -96,6 +96,8 @@ TEST(DescriptorTokenizer, ReportsMalformedText) {
   const Case cases[] = {
       {"f a(1)", "Unexpected List Start"},
       {"f (1)(2)", "Unexpected List Start"},
+      {"Define L (1\\ (2))", "Unexpected List Start"},  // an escaped blank does not separate
+      {"f a\\((1)", "Unexpected List Start"},          // nor does an escaped "("
       {"f )", "Unexpected List End"},
       {"f (1))", "Unexpected List End"},
       {"f 'abc", "Unterminated Single Quotes"},

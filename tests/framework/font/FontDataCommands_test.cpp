@@ -202,6 +202,7 @@ TEST_F(FontDataCommands, ErrorsStopTheLoadWithTheirLineAndCommand) {
        "Invalid Paramater Type", 1, "LayerSetImageMap L ('a') ((0 0 4))"},
       {"Define A (1;", "Unterminated List", 1, "Define A (1"},
       {"Define A a(1);", "Unexpected List Start", 1, "Define A a(1)"},
+      {"Define L (1\\ (2));", "Unexpected List Start", 1, "Define L (1\\ (2))"},
   };
   for (const Case& c : cases) {
     TestHost host;

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "framework/graphics/Graphics.h"
 #include "tests/framework/graphics/ImageFixtures.h"
 #include "tests/framework/graphics/ReferencePixels.h"
 
@@ -260,6 +261,33 @@ TEST(MemoryImageStretch, FilteredHalvingAveragesPairs) {
   dest.StretchBlt(src.get(), Rect(0, 0, 2, 1), FRect(0, 0, 4, 1), Color::White, DRAWMODE_NORMAL, false);
   EXPECT_EQ(dest.GetBits()[0] >> 24, 50u);
   EXPECT_EQ(dest.GetBits()[1] >> 24, 120u);
+}
+
+// Clipping can leave less than a pixel of source area; each destination pixel still comes only
+// from inside the source rectangle, with weights that add up to one.
+TEST(MemoryImageStretch, FilteredSubPixelAreaStaysInsideTheSourceRectangle) {
+  // A black pixel between white ones, drawn 30 x 1 over grey with 10 columns inside the clip.
+  auto src = MakeImage({0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}, 3, 1);
+  const Color grey(0x80, 0x80, 0x80);
+  MemoryImage single;
+  single.Create(1, 1);
+  single.FillRect(Rect(0, 0, 1, 1), grey, DRAWMODE_NORMAL);
+  const uint32_t greyPixel = single.GetBits()[0];
+  single.StretchBlt(src.get(), Rect(0, 0, 1, 1), FRect(1, 0, 1, 1), Color::White, DRAWMODE_NORMAL, false);
+  const uint32_t dark = single.GetBits()[0];
+  ASSERT_LT(dark & 0xFF, greyPixel & 0xFF);
+  for (int clipX : {0, 10, 20}) {
+    MemoryImage dest;
+    dest.Create(30, 1);
+    dest.FillRect(Rect(0, 0, 30, 1), grey, DRAWMODE_NORMAL);
+    Graphics g(&dest);
+    g.ClipRect(clipX, 0, 10, 1);
+    g.DrawImage(src.get(), Rect(0, 0, 30, 1), Rect(1, 0, 1, 1));
+    for (int x = 0; x < 30; ++x) {
+      const bool inside = x >= clipX && x < clipX + 10;
+      EXPECT_EQ(dest.GetBits()[x], inside ? dark : greyPixel) << "clip at " << clipX << ", column " << x;
+    }
+  }
 }
 
 }  // namespace

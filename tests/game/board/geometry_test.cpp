@@ -98,12 +98,17 @@ TEST_F(QueryTest, LineOfFireIgnoresShipsAndWrecksButNotIslands) {
 }
 
 TEST(Effects, NonLoopingEffectEndsAfterItsFramesAndUnknownNamesAreIgnored) {
-  TestHost host;
-  host.mAnims["THREE"].frames = {{0, 0, 0, 0, 2}, {0, 0, 0, 0, 3}, {0, 0, 0, 0, 4}};
-  host.mAnims["THREE"].vAnchor = 1;
-  host.mAnims["LOOP"] = host.mAnims["THREE"];
-  host.mAnims["LOOP"].loop = true;
-  host.mAnims["EMPTY"].loop = true;
+  SimHost host(SimHost::Anims::BUILT_IN);
+  AnimDef three;
+  three.frames = {{0, 0, 0, 0, 2}, {0, 0, 0, 0, 3}, {0, 0, 0, 0, 4}};
+  three.vAnchor = 1;
+  AnimDef loop = three;
+  loop.loop = true;
+  AnimDef empty;
+  empty.loop = true;
+  host.DefineAnim("THREE", three);
+  host.DefineAnim("LOOP", loop);
+  host.DefineAnim("EMPTY", empty);
   Platform::srand(1);
   Board board(&host, false);
   board.mEffects.clear();
@@ -121,7 +126,7 @@ TEST(Effects, NonLoopingEffectEndsAfterItsFramesAndUnknownNamesAreIgnored) {
 }
 
 TEST(Effects, WaterSpeedsStayInTheirBandAndScrollsWrap) {
-  TestHost host;
+  SimHost host(SimHost::Anims::BUILT_IN);
   Platform::srand(3);
   Board board(&host, false);
   for (int i = 0; i < 5000; ++i) {

@@ -40,7 +40,7 @@ TEST_F(TutorialInputTest, OnlyTheExpectedActionCounts) {
   EXPECT_EQ(board->mHoverTimers[CellIndex(5, 5)], 1);
   Settle();
   // Step 2 wants the ship itself; 10 pixels above its cell is the cell to the north.
-  board->MouseDown(42 * 5 + 21, 42 * 6 + 12 - 10, 1);
+  board->MouseDown(CELL_PIXELS * 5 + 21, CELL_PIXELS * 6 + BOARD_TOP - 10, 1);
   EXPECT_EQ(board->mState, IDLE);
   Fire();
   EXPECT_EQ(board->mState, PLAYER_SHOTS);
@@ -63,13 +63,13 @@ TEST_F(TutorialInputTest, WhirlpoolInTheCornerBringsTheShipToFourEight) {
 
 TEST_F(TutorialInputTest, CursorIsTheHandOverNextOnly) {
   board->mTutorialStep = 0;
-  host.events.clear();
+  host.TakeEvents();
   board->MouseMove(400, 100);
   board->MouseMove(400, 82);  // the hand's area starts at 84
-  EXPECT_EQ(host.events, (std::vector<std::string>{"cursor 1", "cursor 0"}));
+  EXPECT_EQ(host.Events(), (std::vector<std::string>{"cursor 1", "cursor 0"}));
   std::array<int, CELL_COUNT> before = board->mHoverTimers;
   board->mTutorialStep = 1;
-  board->MouseMove(42 * 2 + 5, 42 * 2 + 20);
+  board->MouseMove(CELL_PIXELS * 2 + 5, CELL_PIXELS * 2 + 20);
   EXPECT_EQ(board->mHoverTimers, before) << "the tutorial sets the hover timers itself";
 }
 
@@ -101,28 +101,29 @@ TEST_F(InputTest, FirstMovesHintEndsWithAClickOrAfterSevenHundredUpdates) {
 }
 
 TEST_F(InputTest, HoverTimersCountUpAndMoveWithTheMouse) {
-  board->MouseMove(42 * 3 + 1, 42 * 4 + 12 + 1);
+  board->MouseMove(CELL_PIXELS * 3 + 1, CELL_PIXELS * 4 + BOARD_TOP + 1);
   board->Update();
   board->Update();
   EXPECT_EQ(board->mHoverTimers[CellIndex(3, 4)], 3);
-  board->MouseMove(42 * 3 + 30, 42 * 4 + 12 + 30);  // same cell: no restart
+  // The same cell: no restart.
+  board->MouseMove(CELL_PIXELS * 3 + 30, CELL_PIXELS * 4 + BOARD_TOP + 30);
   EXPECT_EQ(board->mHoverTimers[CellIndex(3, 4)], 3);
-  board->MouseMove(42 * 4 + 1, 42 * 4 + 12 + 1);
+  board->MouseMove(CELL_PIXELS * 4 + 1, CELL_PIXELS * 4 + BOARD_TOP + 1);
   EXPECT_EQ(board->mHoverTimers[CellIndex(3, 4)], 0);
   EXPECT_EQ(board->mHoverTimers[CellIndex(4, 4)], 1);
-  EXPECT_TRUE(host.Has("cursor 0"));
+  EXPECT_TRUE(host.Logged("cursor 0"));
 }
 
 TEST_F(InputTest, KeysDoNothingOnTheBonusLevel) {
   board->mLevel = 9;
   board->StartNextLevel();
   ASSERT_TRUE(board->mBonusLevel);
-  host.keys = {37, 32};
+  host.keysDown = {37, 32};
   for (int i = 0; i < 10; ++i) board->Update();
   EXPECT_EQ(board->mState, IDLE);
-  host.events.clear();
+  host.TakeEvents();
   board->MouseMove(100, 100);
-  EXPECT_TRUE(host.Has("cursor 4"));
+  EXPECT_TRUE(host.Logged("cursor 4"));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class LevelTest : public BoardTest {
  protected:
   void StartLevel(int level, int difficulty) {
     host.difficulty = difficulty;
-    host.events.clear();
+    host.TakeEvents();
     board->mLevel = level - 1;
     board->mEffects.clear();
     board->StartNextLevel();
@@ -131,12 +131,12 @@ TEST_F(LevelTest, MusicWarningsAndTheMapByLevel) {
     Platform::srand(5);
     StartLevel(c.level, c.difficulty);
     EXPECT_EQ(board->mLevel, c.level);
-    EXPECT_TRUE(host.Has(c.music));
+    EXPECT_TRUE(host.Logged(c.music));
     int requests = 0;
-    for (const std::string& e : host.events) requests += e.rfind("music", 0) != 0;
+    for (const std::string& e : host.Events()) requests += e.rfind("music", 0) != 0;
     EXPECT_EQ(requests, c.request ? 1 : 0);
     if (c.request) {
-      EXPECT_TRUE(host.Has(c.request));
+      EXPECT_TRUE(host.Logged(c.request));
     }
   }
 }
@@ -171,7 +171,7 @@ TEST_F(LevelTest, NoLivesLeftLosesTheGameInsteadOfAdvancing) {
 TEST_F(LevelTest, TutorialLayout) {
   host.tutorial = true;
   MakeBoard();
-  EXPECT_TRUE(host.Has("music 20 fade"));
+  EXPECT_TRUE(host.Logged("music 20 fade"));
   EXPECT_EQ(board->mWhirlpools.size(), 2u);
   ASSERT_EQ(board->mEnemies.size(), 4u);
   EXPECT_EQ(board->mEnemies[3].kind, CRIMSON_PIRATE);
@@ -193,7 +193,7 @@ TEST_F(LevelTest, LevelBonusAndItsExtraLife) {
       {0, 7, 9, 2, 70, false},   {990, 1, 9, 1, 5, false}, {1995, 1, 11, 3, 10, true},
   };
   for (const BonusCase& c : cases) {
-    host.events.clear();
+    host.TakeEvents();
     board->mScore = c.score;
     board->mSunkLevel = c.sunk;
     board->mLevel = c.level;
@@ -203,12 +203,12 @@ TEST_F(LevelTest, LevelBonusAndItsExtraLife) {
     EXPECT_EQ(board->mScore, c.score + c.bonus);
     EXPECT_EQ(board->mLives, c.extraLife ? 4 : 3);
     EXPECT_EQ(board->mExtraLifeTimer, c.extraLife ? 70 : 0);
-    EXPECT_EQ(host.Has("sound 12"), c.extraLife);
+    EXPECT_EQ(host.Logged("sound 12"), c.extraLife);
   }
 }
 
 TEST_F(LevelTest, ResetStartsAFreshGame) {
-  EXPECT_EQ(host.gamesStarted, 1);
+  EXPECT_EQ(host.GamesStarted(), 1);
   EXPECT_EQ(board->mLevel, 1);
   EXPECT_EQ(board->mLives, 3);
   EXPECT_EQ(board->mGameFlag, 1);

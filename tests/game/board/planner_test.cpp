@@ -174,7 +174,7 @@ TEST_F(PlannerTest, OnlyMonstersLeftWinsTheLevelAtTheTurnsStart) {
   board->PlanEnemyMoves();
   EXPECT_TRUE(board->mLevelDone);
   board->Update();
-  EXPECT_TRUE(host.levelComplete);
+  EXPECT_TRUE(host.LevelCompleteShown());
 }
 
 TEST_F(PlannerTest, TutorialCrimsonFollowsItsScript) {

@@ -54,7 +54,7 @@ class SaveTest : public BoardTest {
     board->mTerrain[CellIndex(1, 7)] = 2;
     board->mWhirlpools[2].active = false;
     Player(6, 2, 10);
-    board->RecordEvent(4);
+    board->RecordEvent(RECORD_SHOT_PIRATE);
     board->mRandom.Next();
   }
 
@@ -195,7 +195,7 @@ TEST_F(SaveTest, CorruptFilesAreRejectedWithTheBoardUntouchedAndMovedAside) {
     MakeBoard(false);
     Platform::srand(99);
     Board fresh(&host, false);
-    host.board = board.get();
+    host.SetBoard(board.get());
     std::string why;
     EXPECT_EQ(ParseSavedGame(bytes, check, &why), SaveParse::CORRUPT);
     EXPECT_FALSE(why.empty());
@@ -273,14 +273,14 @@ TEST_F(SaveTest, BonusLevelSavesFourActiveWhirlpoolsAndContinuesWithAFreshDig) {
   ASSERT_EQ(ParseSavedGame(FileBytes(SavePath()), g), SaveParse::OK);
   EXPECT_EQ(g.whirlpools, (std::array<uint8_t, 4>{1, 1, 1, 1}));
   EXPECT_TRUE(g.enemies.empty());
-  host.events.clear();
+  host.TakeEvents();
   MakeBoard(true);
   EXPECT_EQ(board->mLevel, 10);
   EXPECT_TRUE(board->mBonusLevel);
   EXPECT_TRUE(board->mEnemies.empty());
   EXPECT_EQ(board->mTreasureState, 0);
-  EXPECT_TRUE(host.Has("bonus_intro"));
-  EXPECT_TRUE(host.Has("music 32 fade"));
+  EXPECT_TRUE(host.Logged("bonus_intro"));
+  EXPECT_TRUE(host.Logged("music 32 fade"));
 }
 
 TEST_F(SaveTest, GameSavedWhileTheNewShipWasDueContinuesWithItPlaced) {

@@ -68,17 +68,16 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardSoundAndEveryTurnEnds) {
   auto start = std::chrono::steady_clock::now();
   while (turns < TURNS) {
     host.difficulty = 1 + games % 3;
-    host.levelComplete = host.gameOver = false;
-    Platform::srand(static_cast<uint32_t>(1000 + games));
+        Platform::srand(static_cast<uint32_t>(1000 + games));
     MakeBoard();
     if (games % 2 == 1) {  // every other game starts on a later level, where all kinds sail
       board->mLevel = (games * 7) % 60;
       board->StartNextLevel();
     }
     ++games;
-    while (!host.gameOver && turns < TURNS) {
-      if (host.levelComplete) {
-        host.levelComplete = false;
+    while (!host.GameOverShown() && turns < TURNS) {
+      if (host.LevelCompleteShown()) {
+        host.DismissLevelComplete();
         PayLevelBonus(*board, host.difficulty);
         board->StartNextLevel();
         ++levels;
@@ -99,10 +98,10 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardSoundAndEveryTurnEnds) {
       ++turns;
       ASSERT_NE(board->mState, IDLE) << "an action always starts a turn";
       for (int i = 0; i < 20000; ++i) {
-        if (board->PlayerMayAct() || host.levelComplete || host.gameOver) break;
+        if (board->PlayerMayAct() || host.LevelCompleteShown() || host.GameOverShown()) break;
         board->Update();
       }
-      ASSERT_TRUE(board->PlayerMayAct() || host.levelComplete || host.gameOver)
+      ASSERT_TRUE(board->PlayerMayAct() || host.LevelCompleteShown() || host.GameOverShown())
           << "turn " << turns << " did not end: " << BoardStateName(board->mState);
     }
   }

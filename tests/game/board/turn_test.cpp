@@ -35,7 +35,7 @@ TEST_F(TurnTest, PirateRammingThePlayerSinksCostsALifeAndLeavesAWreck) {
   EXPECT_EQ(board->mSunkGame, 1);
   EXPECT_EQ(RecordedEvents(), (std::vector<uint8_t>{1}));
   EXPECT_EQ(board->mUndoReason, 2);
-  EXPECT_TRUE(host.levelComplete);  // that was the only enemy
+  EXPECT_TRUE(host.LevelCompleteShown());  // that was the only enemy
 }
 
 TEST_F(TurnTest, LostLifeRespawnsOnAFreeCellAwayFromEnemies) {
@@ -49,7 +49,7 @@ TEST_F(TurnTest, LostLifeRespawnsOnAFreeCellAwayFromEnemies) {
   EXPECT_TRUE(board->Open(board->mPlayerX, board->mPlayerY));
   for (const EnemyShip& e : board->mEnemies)
     EXPECT_FALSE(std::abs(e.x - board->mPlayerX) <= 1 && std::abs(e.y - board->mPlayerY) <= 1);
-  EXPECT_TRUE(host.Has("sound 11 " + std::to_string(Board::SoundPan(board->mPlayerX))));
+  EXPECT_TRUE(host.Logged("sound 11 " + std::to_string(Board::SoundPan(board->mPlayerX))));
 }
 
 TEST_F(TurnTest, PlainPirateSailsIntoAnIslandOnItsDiagonal) {
@@ -65,7 +65,8 @@ TEST_F(TurnTest, PlainPirateSailsIntoAnIslandOnItsDiagonal) {
 }
 
 struct ShotCase {
-  int kind, points, event;
+  ShipKind kind;
+  int points, event;
 };
 
 TEST_F(TurnTest, AdjacentShipOnAFiringSideIsHitAtOnceAndScoresByKind) {
@@ -107,7 +108,7 @@ TEST_F(TurnTest, FiringWithBothSidesBlockedStillGivesTheEnemiesTheirMove) {
   Enemy(PIRATE, 9, 5);
   Fire();
   EXPECT_TRUE(board->mCannonballs.empty());
-  EXPECT_FALSE(host.Has("sound 3 33"));
+  EXPECT_FALSE(host.Logged("sound 3 33"));
   Settle();
   EXPECT_EQ(board->mEnemies[0].x, 8);
 }
@@ -119,7 +120,7 @@ TEST_F(TurnTest, CannonballOverTheSeaMonsterStopsWithoutWreckOrSplash) {
   for (int i = 0; i < 40; ++i) board->Update();
   EXPECT_EQ(board->mEnemies.size(), 2u);
   EXPECT_FALSE(HasWreck(5, 3));
-  EXPECT_TRUE(host.Has("sound 13 " + std::to_string(Board::SoundPan(5))));
+  EXPECT_TRUE(host.Logged("sound 13 " + std::to_string(Board::SoundPan(5))));
   for (const Effect& fx : board->mEffects) EXPECT_NE(fx.name, "SPLASH");
 }
 
@@ -130,7 +131,7 @@ TEST_F(TurnTest, MissedBallSplashesOnItsLastCell) {
   for (int i = 0; i < 200 && !board->mCannonballs.empty(); ++i) board->Update();
   bool splash = false;
   for (const Effect& fx : board->mEffects)
-    if (fx.name == "SPLASH") splash = fx.x == 42 * 5 + 18 && fx.y == 42 * 2 + 18;
+    if (fx.name == "SPLASH") splash = fx.x == CELL_PIXELS * 5 + 18 && fx.y == CELL_PIXELS * 2 + 18;
   EXPECT_TRUE(splash);
 }
 
@@ -188,7 +189,7 @@ TEST_F(TurnTest, ExtraLifeWhenTheScoreCrossesAThousand) {
     board->AddScore(c.points, 3, 3);
     EXPECT_EQ(board->mLives, c.extraLife ? 4 : 3);
     EXPECT_EQ(board->mExtraLifeTimer, c.extraLife ? 130 : 0);
-    EXPECT_EQ(host.Has("sound 12"), c.extraLife);
+    EXPECT_EQ(host.Logged("sound 12"), c.extraLife);
     EXPECT_EQ(board->mPointsByCell[CellIndex(3, 3)] > 0, true);
     board->mPointsByCell.fill(0);
   }
@@ -203,7 +204,7 @@ TEST_F(TurnTest, ActiveWhirlpoolClearsUndoAndTeleports) {
   EXPECT_TRUE(board->mUndo.empty());
   EXPECT_FALSE(board->mPlayerX == 0 && board->mPlayerY == 0);
   EXPECT_EQ(board->mPlayerHeading, 4);
-  EXPECT_TRUE(host.Has("sound 8 " + std::to_string(Board::SoundPan(0))));
+  EXPECT_TRUE(host.Logged("sound 8 " + std::to_string(Board::SoundPan(0))));
 }
 
 TEST_F(TurnTest, InactiveWhirlpoolIsSailedOverLikeSea) {
@@ -265,7 +266,7 @@ TEST_F(TurnTest, MonsterMeetingAShipSwallowsItAndTakesTheCell) {
   monster.nextX = 6;
   board->mEnemies[1].nextX = 6;  // the pirate stays where it is
   board->mState = ENEMIES_SAILING;
-  for (auto& e : board->mEnemies) e.progress = 42;
+  for (auto& e : board->mEnemies) e.progress = CELL_PIXELS;
   board->mEnemies[0].progress = 40;
   board->Update();
   ASSERT_EQ(board->mEnemies.size(), 2u);
@@ -320,7 +321,7 @@ TEST_F(TurnTest, LevelWithOnlyTheSeaMonsterLeftIsWon) {
   Enemy(PIRATE, 5, 4);
   Fire();
   Settle();
-  EXPECT_TRUE(host.levelComplete);
+  EXPECT_TRUE(host.LevelCompleteShown());
   EXPECT_EQ(board->mState, LEVEL_DONE);
 }
 
@@ -330,15 +331,15 @@ TEST_F(TurnTest, LastLifeLostEndsTheGameWithTheRecordingsEndRecord) {
   Enemy(PIRATE, 0, 9);
   Move(1, 1);
   Settle();
-  EXPECT_TRUE(host.gameOver);
+  EXPECT_TRUE(host.GameOverShown());
   EXPECT_EQ(board->mState, GAME_OVER);
-  EXPECT_TRUE(host.Has("music 14 nofade"));
-  EXPECT_EQ(host.Count("game_over"), 1);
+  EXPECT_TRUE(host.Logged("music 14 nofade"));
+  EXPECT_EQ(host.TimesLogged("game_over"), 1);
   std::vector<uint8_t> rec = RecordedEvents();
   // event 1, then 0, level 1, score 20, sunk in game 1 as four-byte values
   EXPECT_EQ(rec, (std::vector<uint8_t>{1, 0, 1, 0, 0, 0, 20, 0, 0, 0, 1, 0, 0, 0}));
   int talks = 0;
-  for (const std::string& e : host.events) talks += e.rfind("talk ", 0) == 0;
+  for (const std::string& e : host.Events()) talks += e.rfind("talk ", 0) == 0;
   EXPECT_EQ(talks, 1);
 }
 
@@ -377,10 +378,10 @@ TEST_F(TurnTest, KeysComposeIntoCompassSteps) {
   for (const KeyCase& c : cases) {
     EmptyScene();
     Enemy(PIRATE, 0, 9);
-    host.keys = c.keys;
+    host.keysDown = c.keys;
     board->Update();
     board->Update();
-    host.keys.clear();
+    host.keysDown.clear();
     EXPECT_EQ(board->mState, TURNING);
     EXPECT_EQ(board->mPlayerNextX - board->mPlayerX, c.step.dx);
     EXPECT_EQ(board->mPlayerNextY - board->mPlayerY, c.step.dy);
@@ -389,14 +390,14 @@ TEST_F(TurnTest, KeysComposeIntoCompassSteps) {
 
 TEST_F(TurnTest, FireKeyFiresAndKeysDoNothingInTutorialMode) {
   Enemy(PIRATE, 0, 9);
-  host.keys = {32};
+  host.keysDown = {32};
   board->Update();
   board->Update();
   EXPECT_EQ(board->mState, PLAYER_SHOTS);
   EmptyScene();
   Enemy(PIRATE, 0, 9);
   host.tutorial = true;
-  host.keys = {32, 38};
+  host.keysDown = {32, 38};
   for (int i = 0; i < 4; ++i) board->Update();
   EXPECT_EQ(board->mState, IDLE);
 }

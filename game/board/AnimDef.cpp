@@ -1,4 +1,4 @@
-#include "game/screens/AnimDef.h"
+#include "game/board/AnimDef.h"
 
 namespace Saltmere {
 
