@@ -1,5 +1,6 @@
 #include "framework/app/CrashReporter.h"
 
+#include <atomic>
 #include <cstdio>
 #include <vector>
 
@@ -13,10 +14,14 @@ namespace Zestral {
 
 namespace {
 
+// The application whose details the report carries, while it exists.
+std::atomic<ZestralApp*> gRecordedApp{nullptr};
+
 // In the crashed process, after the report is safe: a full-screen picture would hide the crash
 // window, so it goes first. Windowed, ending the process closes the window soon enough.
 void HideFullScreenWindow() {
-  if (gZestralApp && !gZestralApp->mIsWindowed) gZestralApp->HideWindow();
+  ZestralApp* app = gRecordedApp.load();
+  if (app && !app->mIsWindowed) app->HideWindow();
 }
 
 }  // namespace
@@ -32,9 +37,15 @@ CrashReporter::~CrashReporter() {
 }
 
 void RecordCrashDetails(ZestralApp& app) {
+  gRecordedApp = &app;
   Platform::SetCrashReportSection(Platform::CrashSection::LIBRARIES,
                                   Platform::GetBackend().LibraryVersions());
   Platform::SetCrashReportSection(Platform::CrashSection::STATISTICS, app.GetStatsText());
+}
+
+void ForgetCrashDetails(ZestralApp& app) {
+  ZestralApp* expected = &app;
+  gRecordedApp.compare_exchange_strong(expected, nullptr);
 }
 
 int ShowCrashReport(const std::string& reportPath) {

@@ -19,9 +19,11 @@ class CrashReporter {
   static constexpr const char* kReportFile = "crash.txt";
 };
 
-// Gives the report the application's current statistics text, and the libraries in use.
-// The application calls it once it is set up and then about once a second.
+// Gives the report the application's current statistics text, and the libraries in use; a
+// crash then also takes the application's full-screen window off the screen. The application
+// calls it once it is set up and then about once a second, and forgets itself as it goes.
 void RecordCrashDetails(ZestralApp& app);
+void ForgetCrashDetails(ZestralApp& app);
 
 // "--crash-report FILE": shows the report in the crash window until "Exit" is pressed (and keeps
 // it on the clipboard meanwhile); without a display it goes to standard error. Returns the

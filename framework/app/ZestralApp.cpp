@@ -39,6 +39,7 @@ ZestralApp::ZestralApp() {
 }
 
 ZestralApp::~ZestralApp() {
+  ForgetCrashDetails(*this);
   // The derived parts are gone by now, so nothing overridable is called: owners call Shutdown()
   // first, and without it only this class's own settings are kept.
   if (!mShutdown) {
