@@ -22,13 +22,14 @@ constexpr int ADDRESS_DIGITS = 16;
 // A fault this close to the stack pointer is the stack running into its guard area.
 constexpr uintptr_t STACK_GUARD_REACH = 64 * 1024;
 
-struct Registers {
+// Where the interrupted thread was: its instruction and stack pointers.
+struct Interrupted {
   uintptr_t pc = 0;
   uintptr_t sp = 0;
 };
 
-Registers ProgramCounter(const void* context) {
-  Registers r;
+Interrupted InterruptedAt(const void* context) {
+  Interrupted r;
   if (!context) return r;
   const auto* uc = static_cast<const ucontext_t*>(context);
 #if defined(__x86_64__)
@@ -168,8 +169,6 @@ std::string OsReleaseName() {
   return "unknown";
 }
 
-}  // namespace
-
 void WriteExceptionLine(FixedText& out, const CrashFacts& facts, uintptr_t pc, uintptr_t sp) {
   uint32_t code = 0;
   const char* name = nullptr;
@@ -200,8 +199,10 @@ void WriteExceptionLine(FixedText& out, const CrashFacts& facts, uintptr_t pc, u
   }
 }
 
+}  // namespace
+
 void WriteCrashHead(FixedText& out, const CrashFacts& facts) {
-  const Registers r = ProgramCounter(facts.context);
+  const Interrupted r = InterruptedAt(facts.context);
   WriteExceptionLine(out, facts, r.pc, r.sp);
   WriteModuleLines(out, r.pc);
   out.Add("\n");

@@ -22,9 +22,6 @@ struct CrashFacts {
 // registers. Async-signal-safe (the stack walk's unwinder must have been used once before).
 void WriteCrashHead(FixedText& out, const CrashFacts& facts);
 
-// The exception line alone, as WriteCrashHead starts it.
-void WriteExceptionLine(FixedText& out, const CrashFacts& facts, uintptr_t pc, uintptr_t sp);
-
 // "Linux Ver: ..." and "Distribution: ..." lines, gathered in advance (allocates).
 void AppendSystemLines(FixedText& out);
 
