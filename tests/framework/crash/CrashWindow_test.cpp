@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "platform/PngFile.h"
 #include "tests/platform/TempDir.h"
 #include "tests/tools/sampler/ChildProcess.h"
 #include "tests/tools/sampler/VirtualDisplay.h"
@@ -18,16 +20,19 @@ namespace fs = std::filesystem;
 class CrashWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string missing = VirtualDisplay::MissingTool();
-    if (!missing.empty()) GTEST_SKIP() << missing << " is not installed: the window test cannot run";
-    if (!screen.Start()) GTEST_SKIP() << "no X server could be started with Xvfb";
+    if (!screen.Unavailable().empty()) GTEST_SKIP() << screen.Unavailable();
   }
   void TearDown() override { viewer.reset(); }
+  std::map<std::string, std::string> Env() const {
+    return screen.Env({{"SALTMERE_USER_DIR", dir + "/user"}, {"SALTMERE_CONFIG_DIR", dir + "/config"}});
+  }
   // Dark pixels (text) in a rectangle of the screen, from a fresh screenshot.
   int DarkPixels(int x, int y, int w, int h) {
+    const std::string shot = dir + "/shot.png";
+    screen.X({"import", "-window", "root", shot});
     std::vector<uint32_t> pixels;
     int sw = 0, sh = 0;
-    if (!screen.Screenshot(dir + "/shot.png", pixels, sw, sh)) return -1;
+    if (!Platform::ReadPng(shot, pixels, sw, sh)) return -1;
     int dark = 0;
     for (int py = std::max(y, 0); py < std::min(y + h, sh); ++py)
       for (int px = std::max(x, 0); px < std::min(x + w, sw); ++px) {
@@ -39,7 +44,7 @@ class CrashWindow : public ::testing::Test {
 
   TempDir scratch;
   const std::string dir = scratch.Path();
-  VirtualDisplay screen;
+  VirtualDisplay screen{180};  // apart from the other window tests' displays
   std::unique_ptr<ChildProcess> viewer;
 };
 
@@ -51,7 +56,7 @@ TEST_F(CrashWindow, ShowsTheReportAndExitEndsIt) {
     for (int i = 0; i < 40; ++i) out << "00005555DEADBE" << i << " frame " << i << "\n";
   }
   viewer = std::make_unique<ChildProcess>(
-      std::vector<std::string>{CRASH_PROBE_PATH, "--crash-report", report}, screen.Env(dir), false);
+      std::vector<std::string>{CRASH_PROBE_PATH, "--crash-report", report}, Env(), false);
   ASSERT_TRUE(viewer->Started());
   int g[4] = {0, 0, 0, 0};
   ASSERT_TRUE(screen.FindWindow("Fatal Error!", g)) << "the crash window did not appear";
@@ -68,8 +73,8 @@ TEST_F(CrashWindow, ShowsTheReportAndExitEndsIt) {
   EXPECT_EQ(DarkPixels(g[0] + 10 * scale, g[1] + 294 * scale, 380 * scale, 5 * scale), 0);
 
   const int exitX = g[0] + 200 * scale, exitY = g[1] + 280 * scale;
-  screen.Run({"xdotool", "mousemove", std::to_string(exitX), std::to_string(exitY)});
-  screen.Run({"xdotool", "click", "1"});
+  screen.X({"xdotool", "mousemove", std::to_string(exitX), std::to_string(exitY)});
+  screen.X({"xdotool", "click", "1"});
   int exitCode = -1;
   EXPECT_TRUE(viewer->Wait(10000, &exitCode)) << "Exit did not end the crash window";
   EXPECT_EQ(exitCode, 0);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "tests/tools/sampler/ChildProcess.h"
@@ -30,28 +31,27 @@ constexpr Rgb PAD_FIRST{200, 40, 40}, PAD_SECOND{40, 180, 60}, BACKDROP{20, 34, 
 class SamplerWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string missing = VirtualDisplay::MissingTool();
-    if (!missing.empty()) GTEST_SKIP() << missing << " is not installed: the window test cannot run";
+    display = std::make_unique<VirtualDisplay>(90);
+    if (!display->Unavailable().empty()) GTEST_SKIP() << display->Unavailable();
     std::string pattern = (fs::temp_directory_path() / "saltmere-sampler-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
-    if (!screen.Start()) GTEST_SKIP() << "no X server could be started with Xvfb";
   }
   void TearDown() override {
     sampler.reset();
+    display.reset();
     std::error_code ec;
     if (!dir.empty()) fs::remove_all(dir, ec);
   }
 
-  std::map<std::string, std::string> Env() { return screen.Env(dir); }
-  std::string X(std::vector<std::string> args) { return screen.Run(args); }
-  bool FindWindow(int geometry[4]) { return screen.FindWindow("Saltmere Sampler", geometry); }
+  std::map<std::string, std::string> Env() {
+    return display->Env({{"SALTMERE_CONFIG_DIR", dir + "/config"}, {"SALTMERE_USER_DIR", dir + "/user"}});
+  }
+  std::string X(std::vector<std::string> args) { return display->X(args); }
+  bool FindWindow(int geometry[4]) { return display->FindWindow("Saltmere Sampler", geometry); }
   Rgb PixelAt(int x, int y) {
-    std::vector<uint32_t> pixels;
-    int w = 0, h = 0;
-    if (!screen.Screenshot(dir + "/shot.png", pixels, w, h) || x < 0 || y < 0 || x >= w || y >= h)
-      return {-1, -1, -1};
-    uint32_t p = pixels[static_cast<size_t>(y) * w + x];
+    uint32_t p = 0;
+    if (!display->PixelAt(x, y, dir + "/shot.png", p)) return {-1, -1, -1};
     return {static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF),
             static_cast<int>((p >> 16) & 0xFF)};
   }
@@ -67,7 +67,7 @@ class SamplerWindow : public ::testing::Test {
   }
 
   std::string dir;
-  VirtualDisplay screen;
+  std::unique_ptr<VirtualDisplay> display;
   std::unique_ptr<ChildProcess> sampler;
 };
 

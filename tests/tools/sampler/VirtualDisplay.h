@@ -7,27 +7,28 @@
 
 #include "tests/tools/sampler/ChildProcess.h"
 
-// A virtual X server (Xvfb) for the tests that drive a real window, with the xdotool and
-// ImageMagick calls they make.
+// An X server of its own (Xvfb, 1600 x 1200) for driving a program's real window from a test,
+// with xdotool for input and ImageMagick's import for screenshots.
 class VirtualDisplay {
  public:
-  // The first of Xvfb, xdotool and import that is not installed; "" when all are.
-  static std::string MissingTool();
+  // Tries displays from `firstDisplay` on (tests that may run at once start apart).
+  explicit VirtualDisplay(int firstDisplay);
+  ~VirtualDisplay();
 
-  // Starts a server of the given screen size; false when none would start.
-  bool Start(const std::string& screen = "1600x1200x24");
-  // What a program needs to open its window here: the display, SDL's X11 driver, the real
-  // backend, its own user and config folders under `scratch`, and no sound device.
-  std::map<std::string, std::string> Env(const std::string& scratch) const;
-  // Runs an X client (xdotool, import) to its end and returns what it printed.
-  std::string Run(const std::vector<std::string>& args) const;
-  // The rectangle (x, y, width, height) of the first window with this title, waiting for it.
+  // Empty when the display is up; otherwise why it is not (a tool missing, no server).
+  const std::string& Unavailable() const { return mUnavailable; }
+  // What a program on this display needs, with `extra` added (the caller's folders).
+  std::map<std::string, std::string> Env(const std::map<std::string, std::string>& extra = {}) const;
+  // Runs an X tool to its end and returns what it printed.
+  std::string X(const std::vector<std::string>& args) const;
+  // The first window with this title: x, y, width, height on the screen.
   bool FindWindow(const std::string& title, int geometry[4]) const;
-  // The whole screen as framework pixels (red in the low byte); false on failure.
-  bool Screenshot(const std::string& path, std::vector<uint32_t>& pixels, int& width,
-                  int& height) const;
+  // A pixel of the whole screen (red in bits 0-7), taken through a screenshot written to `shot`;
+  // false when it could not be read.
+  bool PixelAt(int x, int y, const std::string& shot, uint32_t& pixel) const;
 
  private:
   std::string mDisplay;
+  std::string mUnavailable;
   std::unique_ptr<ChildProcess> mServer;
 };
