@@ -9,7 +9,7 @@ namespace {
 struct Option {
   const char* name;
   const char* value;  // the value's name in the usage text; null for a flag
-  const char* help;
+  const char* help;  // null: a hidden option, left out of --help
 };
 
 const Option kOptions[] = {
@@ -20,6 +20,10 @@ const Option kOptions[] = {
     {"--record", "FILE", "write the session's input journal to FILE"},
     {"--replay", "FILE", "replay the input journal FILE instead of taking input"},
     {"--headless", nullptr, "with --replay: no window, no sound device, as fast as it goes"},
+    // The crash reporter starts the program with the first to show a report; the second
+    // crashes on purpose after start-up (segv, fpe, abort, throw, stack), to try it.
+    {"--crash-report", "FILE", nullptr},
+    {"--crash-test", "KIND", nullptr},
 };
 
 const Option* Find(const std::string& name) {
@@ -59,6 +63,7 @@ std::string CommandLine::Value(const std::string& option) const {
 std::string CommandLine::Usage(const std::string& program) {
   std::string text = "Usage: " + program + " [options]\n\nOptions:\n";
   for (const Option& o : kOptions) {
+    if (!o.help) continue;
     std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
     left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
     text += left + o.help + "\n";

@@ -7,6 +7,8 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/JournalPlayer.h"
+#include "framework/app/CrashReporter.h"
+#include "framework/app/CrashTest.h"
 #include "platform/Backend.h"
 #include "platform/QuitSignal.h"
 
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     std::fputs(CommandLine::Usage("saltmere").c_str(), stdout);
     return 0;
   }
+  if (options.Has("--crash-report"))
+    return Zestral::ShowCrashReport(options.Value("--crash-report"));
+  if (options.Has("--crash-test") && !Zestral::ArmCrashTest(options.Value("--crash-test")))
+    return Fail("--crash-test takes segv, fpe, abort, throw or stack");
   if (options.Has("--version")) {
     std::printf("Saltmere %s\n", SALTMERE_VERSION);
     return 0;
@@ -50,6 +56,7 @@ int main(int argc, char** argv) {
   if (options.Has("--headless")) Platform::SelectBackend(Platform::BackendKind::HEADLESS);
   Platform::InstallQuitSignalHandlers();
 
+  Zestral::CrashReporter crashReporter;  // before the application, gone after it
   Saltmere::GameApp app;
   if (options.Has("--windowed") || options.Has("--fullscreen"))
     app.OverrideScreenMode(options.Has("--windowed"));

@@ -45,6 +45,12 @@ class Backend {
   virtual bool OpenUrl(const std::string& url) = 0;
 
   virtual int DesktopBitsPerPixel() = 0;
+
+  // Whether windows can be shown to someone: false headless, without a display server, or on
+  // SDL's dummy and offscreen video drivers.
+  virtual bool HasDisplay() = 0;
+  // The versions and drivers of the libraries in use, for a crash report: lines of text.
+  virtual std::string LibraryVersions() = 0;
 };
 
 enum class BackendKind { SDL, HEADLESS };

@@ -79,7 +79,7 @@ std::string DataDir() {
     std::string env = EnvOr("SALTMERE_DATA_DIR", "");
     if (!env.empty()) return env;
     fs::path exe = ExecutableDir();
-    for (fs::path candidate : {exe / "../share/saltmere", exe / "gamedata"}) {
+    for (fs::path candidate : {exe / SALTMERE_DATA_FROM_BIN, exe / "gamedata"}) {
       std::error_code ec;
       if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
     }

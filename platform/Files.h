@@ -10,8 +10,9 @@
 //
 //   user folder:  $SALTMERE_USER_DIR, else $XDG_DATA_HOME/Quillfox/Saltmere,
 //                 else ~/.local/share/Quillfox/Saltmere
-//   data folder:  $SALTMERE_DATA_DIR, else <exe dir>/../share/saltmere, else <exe dir>/gamedata,
-//                 else <exe dir>
+//   data folder:  $SALTMERE_DATA_DIR, else the installed one (<exe dir>/../share/saltmere with
+//                 the usual bin/ and share/; the build's install folders decide), else
+//                 <exe dir>/gamedata (the build tree), else <exe dir>
 //   config folder (settings): $SALTMERE_CONFIG_DIR, else $XDG_CONFIG_HOME/Quillfox/Saltmere,
 //                 else ~/.config/Quillfox/Saltmere
 namespace Platform {

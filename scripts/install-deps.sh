@@ -16,11 +16,13 @@ fonts=(fontconfig fonts-dejavu-core fonts-liberation)
 # Benchmark yardstick, the headless X server and screenshot tools the window tests use, and the
 # browser that opens the score page in its test.
 extra=(libpixman-1-dev xvfb xauth xdotool imagemagick nodejs chromium)
+# Checking the desktop entry and AppStream metadata, and building the .deb (dpkg-shlibdeps).
+packaging=(desktop-file-utils appstream dpkg-dev file)
 # Only for remaking the art, sound and music.
 assets=(python3 python3-cairo python3-numpy librsvg2-bin sox libsox-fmt-all espeak-ng
         vorbis-tools fonts-ebgaramond fonts-dejavu-extra fonts-cantarell pocketsphinx pocketsphinx-en-us)
 
-pkgs=("${build[@]}" "${libs[@]}" "${fonts[@]}" "${extra[@]}")
+pkgs=("${build[@]}" "${libs[@]}" "${fonts[@]}" "${extra[@]}" "${packaging[@]}")
 if [ "${1:-}" = "--assets" ]; then pkgs+=("${assets[@]}"); fi
 
 missing=()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/app/CrashReporter.h"
+#include "framework/app/CrashTest.h"
 #include "framework/app/ZestralApp.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Clock.h"
@@ -21,6 +23,7 @@ constexpr uint32_t FORCED_DRAW_MS = 1000;
 // itself, so that loading gets about two thirds of a single core; the cap keeps the loading
 // screen answering at least four times a second.
 constexpr int MAX_LOADING_YIELD_MS = 250;
+constexpr int CRASH_DETAILS_EVERY_UPDATES = 100;  // once a second
 
 // Tick counts wrap; a difference read as signed orders two nearby times.
 bool IsBefore(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
@@ -94,10 +97,12 @@ void ZestralApp::UpdateFrame() {
   if (mLoadingThreadCompleted && !mLoadingCompletedAcknowledged) {
     mLoadingCompletedAcknowledged = true;
     ResourcesLoaded();
+    RunArmedCrashTest();
   }
   UpdateMusic();
   if (!mIsWindowed && !mActive) return;  // a full-screen game in the background stands still
   ++mStats.updateCount;
+  if (mStats.updateCount % CRASH_DETAILS_EVERY_UPDATES == 0) RecordCrashDetails(*this);
   if (mWidgetManager && mWidgetManager->UpdateFrame()) ++mStats.changeCount;
 }
 

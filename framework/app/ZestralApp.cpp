@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "framework/app/CrashReporter.h"
 #include "framework/graphics/DDInterface.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
+#include "platform/CrashHandler.h"
 #include "platform/Files.h"
 #include "platform/Rand.h"
 #include "platform/Window.h"
@@ -37,6 +39,7 @@ ZestralApp::ZestralApp() {
 }
 
 ZestralApp::~ZestralApp() {
+  ForgetCrashDetails(*this);
   // The derived parts are gone by now, so nothing overridable is called: owners call Shutdown()
   // first, and without it only this class's own settings are kept.
   if (!mShutdown) {
@@ -68,6 +71,7 @@ void ZestralApp::Init() {
   SetSfxVolume(mSfxVolume);
   SetMusicVolume(mMusicVolume);
   mInitialized = true;
+  RecordCrashDetails(*this);
 }
 
 void ZestralApp::Shutdown() {
@@ -142,6 +146,7 @@ void ZestralApp::StartLoadingThread() {
   if (mLoadingThreadStarted) return;
   mLoadingThreadStarted = true;
   mLoadingThread = std::thread([this] {
+    Platform::PrepareThreadForCrashes();
     LoadResources();
     uint32_t seconds = (Platform::TickCount() - mStartTick) / 1000;
     std::fprintf(stderr, "Resource Loading Time: %u\r\n", seconds);

@@ -28,6 +28,8 @@ class HeadlessBackend : public Backend {
   std::string GetClipboardText() override { return mClipboard; }
   bool OpenUrl(const std::string& url) override;
   int DesktopBitsPerPixel() override { return mDesktopBits; }
+  bool HasDisplay() override { return false; }
+  std::string LibraryVersions() override { return "SDL Ver: not used (headless)\n"; }
 
   // --- for tests ---
   HeadlessClock& Clock() { return mClock; }

@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlAudio.h"
 #include <SDL.h>
 
+#include "platform/CrashHandler.h"
+
 namespace Platform {
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(Mixer& mixer, std::string& error) {
@@ -33,6 +35,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::Callback(void* self, uint8_t* stream, int bytes) {
+  PrepareThreadForCrashes();  // the mixer is our code too, on SDL's audio thread
   auto* audio = static_cast<SdlAudio*>(self);
   audio->mixer_.Render(reinterpret_cast<int16_t*>(stream), bytes / 4);
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/Clock.h"
 #include "platform/Latin1.h"
@@ -301,6 +302,22 @@ int SdlBackend::DesktopBitsPerPixel() {
   if (!StartVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;
   // SDL counts the unused byte of 32-bit formats out of its bits per pixel; the bytes do not lie.
   return SDL_BYTESPERPIXEL(mode.format) == 4 ? 32 : static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+}
+
+bool SdlBackend::HasDisplay() {
+  if (!StartVideo()) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
+std::string SdlBackend::LibraryVersions() {
+  SDL_version v;
+  SDL_GetVersion(&v);
+  const char* video = SDL_GetCurrentVideoDriver();
+  const char* audio = SDL_GetCurrentAudioDriver();
+  return "SDL Ver: " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." +
+         std::to_string(v.patch) + "\nSDL Video Driver: " + (video ? video : "none") +
+         "\nSDL Audio Driver: " + (audio ? audio : "none") + "\n";
 }
 
 }  // namespace Platform

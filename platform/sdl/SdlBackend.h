@@ -34,6 +34,8 @@ class SdlBackend : public Backend {
   std::string GetClipboardText() override;
   bool OpenUrl(const std::string& url) override;
   int DesktopBitsPerPixel() override;
+  bool HasDisplay() override;
+  std::string LibraryVersions() override;
 
  private:
   bool StartVideo();

@@ -77,6 +77,28 @@ TEST_F(ProgramTest, HelpVersionAndBadOptions) {
   EXPECT_NE(out.find("--headless needs --replay FILE"), std::string::npos) << out;
 }
 
+// The crash reporter in the real program (tests/framework/crash tries every kind of crash): a
+// crash after start-up ends with 3 and a report; the viewer's option is hidden from --help.
+TEST_F(ProgramTest, ACrashOnPurposeLeavesAReportAndEndsWithCodeThree) {
+  std::string out;
+  EXPECT_EQ(Run({"--crash-test", "sideways"}, out), 2);
+  EXPECT_EQ(Run({"--help"}, out), 0);
+  EXPECT_EQ(out.find("--crash"), std::string::npos) << out;
+  std::map<std::string, std::string> env = Env();
+  env["SALTMERE_HEADLESS"] = "1";  // so the viewer writes the report to standard error
+  ChildProcess game({"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", SALTMERE_PATH, "--crash-test",
+                     "segv"},
+                    env, true);
+  int code = -1;
+  ASSERT_TRUE(game.Wait(60000, &code));
+  EXPECT_EQ(code, 3);
+  std::ifstream in(dir + "/user/crash.txt");
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first.rfind("Exception: Access Violation (code 0xc0000005) at address ", 0), 0u)
+      << first;
+}
+
 TEST_F(ProgramTest, AMalformedJournalIsRefusedNamingItsLine) {
   std::string path = dir + "/bad.journal";
   std::ofstream(path) << "saltmere-journal 1\nseed 1\ntime 2\n10 move 5 5\n12 fly 3\n";

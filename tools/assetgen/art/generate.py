@@ -25,10 +25,10 @@ def main():
     parser.add_argument("--only", help="comma-separated modules to run (for quick iteration)")
     args = parser.parse_args()
     common.OUT_DIR = os.path.abspath(args.out)
-    import ships, sea, ui, screens, pirate, fonts, anims, licences  # noqa: E401
+    import ships, sea, ui, screens, pirate, fonts, anims, licences, icon  # noqa: E401
     # ui before screens: the title screen copies the backdrop's frame
     modules = {"ships": ships, "sea": sea, "ui": ui, "pirate": pirate, "screens": screens,
-               "fonts": fonts, "anims": anims, "licences": licences}
+               "fonts": fonts, "anims": anims, "licences": licences, "icon": icon}
     chosen = args.only.split(",") if args.only else list(modules)
     for name in chosen:
         modules[name].generate()
