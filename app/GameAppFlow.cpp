@@ -216,7 +216,7 @@ void GameApp::ShowBonusIntro() {
 
 void GameApp::ShowPirateMap() {
   if (mPirateMap || !mBoard || mQuietLevelStart) return;
-  PlaceOnBoard(mPirateMap = MakePirateMap(), true);
+  PlaceOnBoard(mPirateMap = MakePirateMap(), false);  // its button, added with it, stays in front
 }
 
 void GameApp::ClosePirateMap() {
@@ -229,7 +229,7 @@ void GameApp::ClosePirateMap() {
 void GameApp::ShowHowToPlay() {
   if (mHowToPlay) return;
   if (FindDialog(DIALOG_OPTIONS)) AnswerOptions();
-  PlaceOnBoard(mHowToPlay = MakeHowToPlayScreen(), true);
+  PlaceOnBoard(mHowToPlay = MakeHowToPlayScreen(), false);  // its buttons stay in front
 }
 
 void GameApp::CloseHowToPlay() { Discard(mHowToPlay); }
