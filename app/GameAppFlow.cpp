@@ -74,10 +74,11 @@ void GameApp::HidePirateHead() {
 
 void GameApp::Discard(Zestral::Widget*& screen) {
   if (!screen) return;
-  if (screen == mBoard) {
-    // The board's own dialogs go with it: none of them means anything without it.
+  // The dialogs of the board and of the game over screen go with them: none means anything alone.
+  if (screen == mBoard)
     for (int id : {DIALOG_LEVEL_COMPLETE, DIALOG_BONUS_INTRO, DIALOG_WARNING}) CloseDialog(id);
-  }
+  if (screen == mGameOverScreen)
+    for (int id : {DIALOG_NAME_ENTRY, DIALOG_SUBMIT_SCORE}) CloseDialog(id);
   if (mWidgetManager) mWidgetManager->RemoveWidget(screen);
   DeferDelete(screen);
   screen = nullptr;
