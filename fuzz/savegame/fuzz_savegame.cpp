@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/board/Board.h"
 #include "game/board/SavedGame.h"
+#include "game/tutorial/BoardFactory.h"
 #include "platform/Files.h"
 #include "platform/Rand.h"
 #include "tools/sim/SimHost.h"
@@ -42,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Platform::srand(1);
   Saltmere::SimHost host;
-  Saltmere::Board board(&host, true);
-  host.SetBoard(&board);
-  for (int i = 0; i < 50; ++i) board.Update();  // the loaded position must play
+  std::unique_ptr<Saltmere::Board> board = Saltmere::MakeBoard(&host, true);
+  host.SetBoard(board.get());
+  for (int i = 0; i < 50; ++i) board->Update();  // the loaded position must play
   Platform::DeleteFile(Saltmere::Board::SAVE_FILE);
   Platform::DeleteFile(std::string(Saltmere::Board::SAVE_FILE) + ".bad");
   return 0;
