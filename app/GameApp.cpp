@@ -13,9 +13,12 @@
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/board/Board.h"
+#include "game/screens/GameOverScreen.h"
+#include "game/screens/HowToPlayScreen.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/MenuButton.h"
 #include "game/screens/PirateHead.h"
+#include "game/screens/PirateMap.h"
 #include "game/screens/SidePanel.h"
 #include "platform/Clock.h"
 #include "platform/QuitSignal.h"
@@ -47,9 +50,11 @@ GameApp::~GameApp() {
   WaitForLoadingThread();
   // Dialogs and screens go while the images and fonts they draw with still exist.
   while (!mDialogMap.empty()) CloseDialog(mDialogMap.begin()->first);
-  for (Zestral::Widget** screen : {&mLoadingScreen, &mTitleScreen, &mPirateMap, &mOpeningDemo,
-                                   &mGameOverScreen, &mHowToPlay})
+  for (Zestral::Widget** screen : {&mLoadingScreen, &mTitleScreen, &mOpeningDemo})
     Discard(*screen);
+  Discard(mPirateMap);
+  Discard(mGameOverScreen);
+  Discard(mHowToPlay);
   Discard(mBoard);
   if (mWidgetManager) {
     if (mSidePanel) mWidgetManager->RemoveWidget(mSidePanel.get());

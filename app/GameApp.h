@@ -14,6 +14,8 @@
 #include "game/board/GameResources.h"
 #include "game/board/AnimDef.h"
 #include "game/screens/AnimDefHost.h"
+#include "game/screens/GameOverHost.h"
+#include "game/screens/HowToPlayHost.h"
 #include "game/screens/ScreenHost.h"
 
 namespace Zestral {
@@ -26,11 +28,14 @@ namespace Saltmere {
 
 class Board;
 class GameDialog;
+class GameOverScreen;
+class HowToPlayScreen;
 class JournalPlayer;
 class JournalRecorder;
 class MenuButton;
 class OptionsDialog;
 class PirateHead;
+class PirateMap;
 class SidePanel;
 
 // The game's application object: the tables of images, sounds and fonts and their loading, the
@@ -45,7 +50,9 @@ class GameApp : public Zestral::ZestralApp,
                 public SidePanelHost,
                 public PirateHeadHost,
                 public TitleHost,
-                public OptionsHost {
+                public OptionsHost,
+                public GameOverHost,
+                public HowToPlayHost {
  public:
   GameApp();
   ~GameApp() override;
@@ -92,7 +99,7 @@ class GameApp : public Zestral::ZestralApp,
   void StartGame() override;
   void NewGame();
   void ContinueGame();
-  void ShowTitle();
+  void ShowTitle() override;
   void GameOver() override;
   void LevelComplete() override;
   void ShowWarning(WarningKind kind) override;
@@ -100,8 +107,8 @@ class GameApp : public Zestral::ZestralApp,
   void ShowOptions();
   void ShowHighScores() override;
   void ShowHowToPlay() override;
-  void ShowNameEntry(const std::string& message);
-  void ShowSubmitScore();
+  void ShowNameEntry(const std::string& message) override;
+  void ShowSubmitScore() override;
   void ConfirmNewGame();
   void ConfirmQuit();
   void AskContinue();
@@ -157,6 +164,21 @@ class GameApp : public Zestral::ZestralApp,
   void ShowWindowedRefused() override;
   void OpenSitePage() override;
 
+  // GameOverHost (the rest is above). The score page opens without shutting down.
+  using ZestralApp::OpenURL;
+  void OpenURL(const std::string& url) override;
+  int GamesStarted() const override { return mGamesStarted; }
+
+  // HowToPlayHost (the rest is above).
+  // The game in progress, saved before it is left: not in the tutorial, not once it is lost.
+  void SaveGameInProgress() override;
+  void CloseHowToPlay() override;
+  bool HeadShown() const override { return mHeadShown; }
+  void SetHeadShown(bool shown) override { mHeadShown = shown; }
+  int HeadFadeTarget() const override;
+  void SetHeadFadeTarget(int target) override;
+  double HeadAlpha() const override;
+
   // The game's values (public, as the framework's are: tests and tools read and set them).
   int mDifficulty = 1;
   bool mTutorialMode = true;
@@ -177,10 +199,10 @@ class GameApp : public Zestral::ZestralApp,
   Zestral::Widget* mLoadingScreen = nullptr;
   Zestral::Widget* mTitleScreen = nullptr;
   Board* mBoard = nullptr;
-  Zestral::Widget* mPirateMap = nullptr;
+  PirateMap* mPirateMap = nullptr;
   Zestral::Widget* mOpeningDemo = nullptr;
-  Zestral::Widget* mGameOverScreen = nullptr;
-  Zestral::Widget* mHowToPlay = nullptr;
+  GameOverScreen* mGameOverScreen = nullptr;
+  HowToPlayScreen* mHowToPlay = nullptr;
   std::unique_ptr<SidePanel> mSidePanel;
   std::unique_ptr<PirateHead> mPirateHead;
   std::map<int, std::unique_ptr<MenuButton>> mMenuButtons;
@@ -209,28 +231,27 @@ class GameApp : public Zestral::ZestralApp,
   }
   void PlaceOnBoard(Zestral::Widget* screen, bool front);
   void StartBoard(bool load);
-  // The game in progress, saved before it is left: not in the tutorial, not once it is lost.
-  void SaveGameInProgress();
+  void ClosePirateMap();
   // A dialog of the game with its place and registration.
   void PlaceDialog(GameDialog* dialog, int id, int x, int y, int width, int heightWidth);
 
+  // The dialog open under this id when it is of that class, else null.
+  template <typename T>
+  T* OpenDialog(int id) {
+    return dynamic_cast<T*>(FindDialog(id));
+  }
+
   // The screens of the other flows (GameAppScreens.cpp).
-  GameDialog* MakeLevelCompleteDialog(int bonus);
+  GameDialog* MakeLevelCompleteDialog();
   GameDialog* MakeWarningDialog(int kind);
   GameDialog* MakeBonusIntroDialog();
   GameDialog* MakeNameEntryDialog(const std::string& message);
   GameDialog* MakeSubmitScoreDialog();
   GameDialog* MakeHighScoresDialog();
-  Zestral::Widget* MakeGameOverScreen();
-  Zestral::Widget* MakeHowToPlayScreen();
-  Zestral::Widget* MakePirateMap();
+  GameOverScreen* MakeGameOverScreen();
+  HowToPlayScreen* MakeHowToPlayScreen();
+  PirateMap* MakePirateMap();
   Zestral::Widget* MakeOpeningDemo();
-  bool DialogCheckBoxChecked(int dialogId);
-  int WarningDialogKind();
-  std::string DialogEditText(int dialogId);
-  void RecordScore(const std::string& name);
-  void HideSubmitOffer();
-  void WriteScoreUploadPage(const std::string& name);
 
   // Button handling (GameAppButtons.cpp): the table of ids and their answers.
   using ButtonHandler = void (GameApp::*)();

@@ -4,7 +4,12 @@
 #include "app/GameApp.h"
 #include "game/board/Board.h"
 #include "game/board/Keys.h"
+#include "game/screens/GameOverScreen.h"
 #include "game/screens/MenuButton.h"
+#include "game/screens/NameEntryDialog.h"
+#include "game/screens/PirateMap.h"
+#include "game/screens/SubmitScoreDialog.h"
+#include "game/screens/WarningDialog.h"
 
 namespace Saltmere {
 
@@ -28,6 +33,7 @@ const std::map<int, GameApp::ButtonHandler>& GameApp::ButtonHandlers() {
       {DialogYes(DIALOG_WARNING), &GameApp::AnswerWarning},
       {DialogYes(DIALOG_CONTINUE), &GameApp::AnswerContinueYes},
       {DialogNo(DIALOG_CONTINUE), &GameApp::AnswerContinueNo},
+      {PirateMap::BUTTON, &GameApp::ClosePirateMap},
       {BUTTON_UNDO, &GameApp::Undo},
       {BUTTON_OPTIONS, &GameApp::ShowOptions},
       {BUTTON_NEW_GAME, &GameApp::ConfirmNewGame},
@@ -80,29 +86,35 @@ void GameApp::AnswerLevelComplete() {
   SaveGameInProgress();
 }
 
+// OK: the score goes into the table under the name (the game over screen keeps the table).
 void GameApp::AnswerNameEntry() {
-  std::string name = DialogEditText(DIALOG_NAME_ENTRY);
-  RecordScore(name);
-  mLastScoreName = name;
+  auto* dialog = OpenDialog<NameEntryDialog>(DIALOG_NAME_ENTRY);
+  if (!dialog) return;
+  std::string name = dialog->Name();
   CloseDialog(DIALOG_NAME_ENTRY);
+  if (mGameOverScreen) mGameOverScreen->RecordScore(name);
+  mLastScoreName = name;
 }
 
+// SUBMIT: the score page for the name, opened in the browser.
 void GameApp::AnswerSubmitScore() {
-  HideSubmitOffer();
-  std::string name = DialogEditText(DIALOG_SUBMIT_SCORE);
-  WriteScoreUploadPage(name);
-  mLastInternetScoreName = name;
+  auto* dialog = OpenDialog<SubmitScoreDialog>(DIALOG_SUBMIT_SCORE);
+  if (!dialog) return;
+  std::string name = dialog->Name();
   CloseDialog(DIALOG_SUBMIT_SCORE);
+  if (mGameOverScreen) mGameOverScreen->SubmitScore(name);
+  mLastInternetScoreName = name;
 }
 
 void GameApp::AnswerBonusIntro() {
-  mBonusNag = !DialogCheckBoxChecked(DIALOG_BONUS_INTRO);
+  if (auto* dialog = OpenDialog<NagDialog>(DIALOG_BONUS_INTRO)) mBonusNag = !dialog->DoNotShowAgain();
   CloseDialog(DIALOG_BONUS_INTRO);
 }
 
 void GameApp::AnswerWarning() {
-  int kind = WarningDialogKind();
-  if (kind >= 0 && kind < WARNING_COUNT) mWarnNag[kind] = !DialogCheckBoxChecked(DIALOG_WARNING);
+  auto* dialog = OpenDialog<WarningDialog>(DIALOG_WARNING);
+  if (dialog && dialog->Kind() >= 0 && dialog->Kind() < WARNING_COUNT)
+    mWarnNag[dialog->Kind()] = !dialog->DoNotShowAgain();
   CloseDialog(DIALOG_WARNING);
 }
 

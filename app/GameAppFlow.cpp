@@ -8,8 +8,11 @@
 #include "game/board/Board.h"
 #include "game/board/LevelEnd.h"
 #include "game/screens/GameDialog.h"
+#include "game/screens/GameOverScreen.h"
+#include "game/screens/HowToPlayScreen.h"
 #include "game/screens/MenuButton.h"
 #include "game/screens/PirateHead.h"
+#include "game/screens/PirateMap.h"
 #include "game/screens/SidePanel.h"
 #include "game/screens/TitleScreen.h"
 #include "game/tutorial/BoardFactory.h"
@@ -72,10 +75,11 @@ void GameApp::HidePirateHead() {
 
 void GameApp::Discard(Zestral::Widget*& screen) {
   if (!screen) return;
-  if (screen == mBoard) {
-    // The board's own dialogs go with it: none of them means anything without it.
+  // The dialogs of the board and of the game over screen go with them: none means anything alone.
+  if (screen == mBoard)
     for (int id : {DIALOG_LEVEL_COMPLETE, DIALOG_BONUS_INTRO, DIALOG_WARNING}) CloseDialog(id);
-  }
+  if (screen == mGameOverScreen)
+    for (int id : {DIALOG_NAME_ENTRY, DIALOG_SUBMIT_SCORE}) CloseDialog(id);
   if (mWidgetManager) mWidgetManager->RemoveWidget(screen);
   DeferDelete(screen);
   screen = nullptr;
@@ -104,10 +108,7 @@ void GameApp::StartBoard(bool load) {
 
 void GameApp::ShowTitle() {
   if (mTitleScreen) return;
-  if (mPirateMap) {
-    Discard(mPirateMap);
-    if (mBoard) mWidgetManager->BringToFront(mBoard);
-  }
+  ClosePirateMap();
   Discard(mOpeningDemo);
   Discard(mGameOverScreen);
   Discard(mBoard);
@@ -197,55 +198,54 @@ void GameApp::GameOver() {
 void GameApp::LevelComplete() {
   if (!mBoard || FindDialog(DIALOG_LEVEL_COMPLETE)) return;
   if (!EnterLevelDone(*mBoard)) return;
-  int bonus = PayLevelBonus(*mBoard, mDifficulty);
+  PayLevelBonus(*mBoard, mDifficulty);  // the dialog reads the bonus back from the board
   // The same cue twice, without fade: each stops both songs, so the second restarts the tune in
   // the first's slot.
   PlayMusicCue(MUSIC_LEVEL_WON, false);
   PlayMusicCue(MUSIC_LEVEL_WON, false);
-  GameDialog* dialog = MakeLevelCompleteDialog(bonus);
-  dialog->ApplyBoardStyle();
-  PlaceDialog(dialog, DIALOG_LEVEL_COMPLETE, 193, 50, 425, 380);
+  PlaceDialog(MakeLevelCompleteDialog(), DIALOG_LEVEL_COMPLETE, 193, 50, 425, 380);
 }
 
 void GameApp::ShowWarning(WarningKind kind) {
   if (kind < 0 || kind >= WARNING_COUNT || !mWarnNag[kind] || mQuietLevelStart) return;
-  GameDialog* dialog = MakeWarningDialog(kind);
-  dialog->ApplyBoardStyle();
-  PlaceDialog(dialog, DIALOG_WARNING, 220, 70, 370, 380);
+  PlaceDialog(MakeWarningDialog(kind), DIALOG_WARNING, 220, 70, 370, 380);
 }
 
 void GameApp::ShowBonusIntro() {
   if (!mBonusNag || mQuietLevelStart) return;
-  GameDialog* dialog = MakeBonusIntroDialog();
-  dialog->ApplyBoardStyle();
-  PlaceDialog(dialog, DIALOG_BONUS_INTRO, 190, 20, 431, 380);
+  PlaceDialog(MakeBonusIntroDialog(), DIALOG_BONUS_INTRO, 190, 20, 431, 380);
 }
 
 void GameApp::ShowPirateMap() {
-  if (mPirateMap || mQuietLevelStart) return;
-  if ((mPirateMap = MakePirateMap())) PlaceOnBoard(mPirateMap, true);
+  if (mPirateMap || !mBoard || mQuietLevelStart) return;
+  PlaceOnBoard(mPirateMap = MakePirateMap(), false);  // its button, added with it, stays in front
 }
 
+void GameApp::ClosePirateMap() {
+  if (!mPirateMap) return;
+  Discard(mPirateMap);
+  if (mBoard) mWidgetManager->BringToFront(mBoard);
+}
+
+// Reached from the options, which would stand in front of it: they close as DONE closes them.
 void GameApp::ShowHowToPlay() {
   if (mHowToPlay) return;
-  if ((mHowToPlay = MakeHowToPlayScreen())) PlaceOnBoard(mHowToPlay, true);
+  if (FindDialog(DIALOG_OPTIONS)) AnswerOptions();
+  PlaceOnBoard(mHowToPlay = MakeHowToPlayScreen(), false);  // its buttons stay in front
 }
 
+void GameApp::CloseHowToPlay() { Discard(mHowToPlay); }
+
 void GameApp::ShowHighScores() {
-  GameDialog* dialog = MakeHighScoresDialog();
-  dialog->ApplyGameStyle();
-  PlaceDialog(dialog, DIALOG_HIGH_SCORES, 211, 50, 368, 428);
+  PlaceDialog(MakeHighScoresDialog(), DIALOG_HIGH_SCORES, 211, 50, 368, 428);
 }
 
 void GameApp::ShowNameEntry(const std::string& message) {
-  GameDialog* dialog = MakeNameEntryDialog(message);
-  dialog->ApplyGameStyle();
-  PlaceDialog(dialog, DIALOG_NAME_ENTRY, 250, 32, 316, 316);
+  PlaceDialog(MakeNameEntryDialog(message), DIALOG_NAME_ENTRY, 250, 32, 316, 316);
 }
 
 void GameApp::ShowSubmitScore() {
   GameDialog* dialog = MakeSubmitScoreDialog();
-  dialog->ApplyGameStyle();
   dialog->mPointerFollower = mSidePanel.get();
   dialog->Resize(175, 53, 440, 385);
   AddDialog(DIALOG_SUBMIT_SCORE, dialog);

@@ -48,6 +48,14 @@ void GameApp::KeepPirateHeadInFront() {
 
 bool GameApp::PirateHeadInView() const { return mPirateHead && mPirateHead->mAlpha >= 1.0; }
 
+int GameApp::HeadFadeTarget() const { return mPirateHead ? mPirateHead->mFadeTarget : 0; }
+
+void GameApp::SetHeadFadeTarget(int target) {
+  if (mPirateHead) mPirateHead->mFadeTarget = target;
+}
+
+double GameApp::HeadAlpha() const { return mPirateHead ? mPirateHead->mAlpha : 0.0; }
+
 void GameApp::Talk(TalkId id) {
   if (mPirateHead) mPirateHead->Talk(id);
 }

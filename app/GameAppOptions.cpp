@@ -38,6 +38,8 @@ void GameApp::ShowWindowedRefused() {
   AddDialog(DIALOG_WINDOWED_REFUSED, dialog);
 }
 
+void GameApp::OpenURL(const std::string& url) { ZestralApp::OpenURL(url, false); }
+
 void GameApp::OpenSitePage() {
   OpenURL("file://" + Platform::ResolveRead(kSitePage), false);
 }

@@ -12,13 +12,6 @@ namespace {
 
 bool HeadHidden(FlowApp& a) { return !a.mHeadShown && !a.mPirateHead->mVisible; }
 
-// The last ship lost, as the board leaves it; the application is told when `tell`.
-void LoseTheGame(FlowApp& a, bool tell = true) {
-  a.mBoard->mLives = 0;
-  a.mBoard->mState = GAME_OVER;
-  if (tell) a.GameOver();
-}
-
 }  // namespace
 
 TEST_F(GameAppTest, FirstStartHasTheDefaultsAndTheTitleEndsTheTutorialMode) {

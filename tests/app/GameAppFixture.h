@@ -46,8 +46,19 @@ constexpr Spot OPTIONS_FULLSCREEN{273, 253};
 constexpr Spot OPTIONS_CURSORS{401, 253};
 constexpr Spot MUSIC_THUMB{521, 189};  // at the starting volume, 0.85
 constexpr Spot LEFT_OF_MUSIC{340, 189};
-constexpr Spot LEVEL_COMPLETE_NEXT{405, 185};
-constexpr Spot WARNING_READY{405, 223};
+constexpr Spot LEVEL_COMPLETE_NEXT{570, 311};  // right of the warning's button that follows
+constexpr Spot WARNING_READY{405, 314};
+constexpr Spot WARNING_NEVER_AGAIN{310, 279};  // the "do not show again" box
+constexpr Spot OPTIONS_HELP{298, 294};
+constexpr Spot OPTIONS_HIGH_SCORES{400, 294};
+constexpr Spot HIGH_SCORES_DONE{395, 333};
+constexpr Spot NAME_ENTRY_OK{346, 267};
+constexpr Spot SUBMIT_SCORE_SUBMIT{472, 370};
+// The game over screen's links, and the how-to-play screen's buttons.
+constexpr Spot SUBMIT_LINK{406, 371};
+constexpr Spot NEW_GAME_LINK{406, 403};
+constexpr Spot PLAY_THE_TUTORIAL{306, 456};
+constexpr Spot RETURN_TO_GAME{507, 456};
 
 // Updates: the play link is offered at once in a replay without a loaded line; the title's
 // greeting ends before TITLE_READY and a start phrase before GAME_READY.
@@ -121,6 +132,13 @@ class FlowApp : public GameApp {
  private:
   std::map<int, std::vector<std::function<void()>>> mAfter;
 };
+
+// The last ship lost, as the board leaves it; the application is told when `tell`.
+inline void LoseTheGame(FlowApp& a, bool tell = true) {
+  a.mBoard->mLives = 0;
+  a.mBoard->mState = GAME_OVER;
+  if (tell) a.GameOver();
+}
 
 // Private folders and the headless backend for every test.
 class GameAppTest : public ::testing::Test {
