@@ -111,7 +111,10 @@ bool FileExists(const std::string& name) {
 }
 
 bool ReadFile(const std::string& name, std::vector<uint8_t>& out) {
-  std::ifstream in(ResolveRead(name), std::ios::binary);
+  const std::string path = ResolveRead(name);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;  // reading a folder would throw
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();

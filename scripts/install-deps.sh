@@ -13,8 +13,9 @@ libs=(zlib1g-dev libpng-dev libjpeg-dev libsdl2-dev libfreetype-dev libfontconfi
       libsndfile1-dev libopenmpt-dev)
 # Faces the game asks fontconfig for ("SansSerif", "Arial", "Courier New").
 fonts=(fontconfig fonts-dejavu-core fonts-liberation)
-# Benchmark yardstick, and the headless X server and screenshot tools the window tests use.
-extra=(libpixman-1-dev xvfb xauth xdotool imagemagick nodejs)
+# Benchmark yardstick, the headless X server and screenshot tools the window tests use, and the
+# browser that opens the score page in its test.
+extra=(libpixman-1-dev xvfb xauth xdotool imagemagick nodejs chromium)
 # Only for remaking the art, sound and music.
 assets=(python3 python3-cairo python3-numpy librsvg2-bin sox libsox-fmt-all espeak-ng
         vorbis-tools fonts-ebgaramond fonts-dejavu-extra fonts-cantarell pocketsphinx pocketsphinx-en-us)

@@ -1,6 +1,7 @@
 #include "game/screens/GameDialog.h"
 
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "game/board/GameIds.h"
 #include "game/board/GameResources.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kInset = 38;
 constexpr int kSkullHalfWidth = 20;
+constexpr int kButtonGap = 8;  // the framework dialog's space above its buttons
 
 }  // namespace
 
@@ -32,6 +34,18 @@ void GameDialog::ApplyBoardStyle() {
   ApplyGameStyle();
   SetButtonFont(mResources->GetFont(FONT_SMALL_SERIF));
   SetColor(1, Zestral::Color(0, 0, 0));
+}
+
+void GameDialog::SetButtonImage(int imageId) {
+  for (Zestral::DialogButton* button : {mYesButton.get(), mNoButton.get()})
+    if (button) button->mComponentImage = mResources->GetImage(imageId);
+}
+
+int GameDialog::HeightBelow(int contentBottom) {
+  const int buttons = mYesButton && mYesButton->mComponentImage
+                          ? kButtonGap + mYesButton->mComponentImage->GetHeight()
+                          : 0;
+  return contentBottom + buttons + mContentInsets.mBottom;
 }
 
 void GameDialog::Draw(Zestral::Graphics* g) {

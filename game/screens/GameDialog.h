@@ -27,6 +27,11 @@ class GameDialog : public Zestral::Dialog {
   // The same, with small serif button labels and black body text (options, level complete,
   // warnings, the Treasure Island introduction).
   void ApplyBoardStyle();
+  // The buttons' face from another table image (several dialogs use "optionsbutton").
+  void SetButtonImage(int imageId);
+  // The height that keeps `contentBottom` (a y inside the dialog) clear of the buttons, for
+  // dialogs that draw their own content below the header.
+  int HeightBelow(int contentBottom);
 
   void Draw(Zestral::Graphics* g) override;
   void MouseMove(int x, int y) override;

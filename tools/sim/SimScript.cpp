@@ -78,6 +78,10 @@ void WriteCells(std::ostream& o, const Grid& grid, bool withValue) {
 std::string Quote(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
+    if (c == '\n') {
+      out += "\\n";  // a message's line breaks
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
@@ -96,6 +100,7 @@ int SimScript::Run(std::istream& in) {
     Args args;
     for (std::string w; words >> w;) args.push_back(w);
     if (args.empty()) continue;
+    mLine = line;
     try {
       Execute(args);
     } catch (const BadArgument& bad) {
@@ -153,6 +158,9 @@ void SimScript::Execute(const Args& a) {
       {"undo", &SimScript::Undo},
       {"save", &SimScript::Save},
       {"dump", &SimScript::Dump},
+      {"scores", &SimScript::PrintScores},
+      {"scoreday", &SimScript::SetScoreDay},
+      {"gameover", &SimScript::PlayGameOver},
   };
   auto command = kCommands.find(a[0]);
   if (command == kCommands.end()) throw BadArgument{"unknown command \"" + a[0] + "\""};

@@ -59,7 +59,13 @@ class SimScript {
   void Undo(const Args& args);
   void Save(const Args& args);
   void Dump(const Args& args);
+  // The high-score table (SimScores.cpp):
+  void PrintScores(const Args& args);
+  void SetScoreDay(const Args& args);
+  void PlayGameOver(const Args& args);
+  void ScoresArity(const Args& args, size_t count);
 
+  std::string mLine;  // the line being run, for commands that take the rest of it
   SimHost mHost;
   std::unique_ptr<Board> mBoard;
   std::ostream& mOut;

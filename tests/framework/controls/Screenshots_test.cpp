@@ -7,8 +7,6 @@
 // match closely.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "framework/font/ImageFont.h"
 #include "framework/graphics/DDImage.h"
 #include "framework/graphics/DDInterface.h"
@@ -21,11 +19,10 @@
 #include "framework/widgets/Slider.h"
 #include "platform/PngFile.h"
 #include "tests/framework/controls/ControlsFixture.h"
+#include "tests/framework/controls/ScreenshotMatch.h"
 
 namespace Zestral::testing {
 namespace {
-
-enum class Match { EXACT, CLOSE };
 
 // A plain coloured floor under the controls, so that every screen pixel is known.
 class Floor : public Widget {
@@ -35,22 +32,6 @@ class Floor : public Widget {
     g->FillRect(0, 0, mWidth, mHeight);
   }
 };
-
-std::vector<uint32_t> Crop(DDImage* screen, const Rect& area) {
-  std::vector<uint32_t> pixels;
-  const uint32_t* bits = screen->GetBits();
-  for (int y = area.mY; y < area.mY + area.mHeight; ++y)
-    for (int x = area.mX; x < area.mX + area.mWidth; ++x)
-      pixels.push_back(bits[y * screen->GetWidth() + x] | 0xFF000000u);
-  return pixels;
-}
-
-int ChannelDistance(uint32_t a, uint32_t b) {
-  int largest = 0;
-  for (int shift = 0; shift < 24; shift += 8)
-    largest = std::max(largest, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  return largest;
-}
 
 class Screenshots : public ControlsTest {
  public:
@@ -63,29 +44,8 @@ class Screenshots : public ControlsTest {
   }
 
   void ExpectLooksLike(const std::string& name, const Rect& area, Match match) {
-    manager->DrawScreen();
-    const std::vector<uint32_t> actual = Crop(app->GetDDInterface()->GetScreenImage(), area);
-    const std::string path = std::string(SALTMERE_TEST_DIR) + "/expected/" + name + ".png";
-    if (std::getenv("SALTMERE_WRITE_SCREENSHOTS")) {
-      ASSERT_TRUE(Platform::WritePng(path, actual, area.mWidth, area.mHeight)) << path;
-      return;
-    }
-    std::vector<uint32_t> expected;
-    int width = 0, height = 0;
-    ASSERT_TRUE(Platform::ReadPng(path, expected, width, height)) << "missing " << path;
-    ASSERT_EQ(width, area.mWidth);
-    ASSERT_EQ(height, area.mHeight);
-    int differing = 0, far = 0;
-    for (size_t i = 0; i < actual.size(); ++i) {
-      const int distance = ChannelDistance(actual[i], expected[i]);
-      differing += distance > 0;
-      far += distance > 64;
-    }
-    if (match == Match::EXACT) {
-      EXPECT_EQ(differing, 0) << name;
-    } else {
-      EXPECT_LE(far * 50, static_cast<int>(actual.size())) << name << ": over 2% far off";
-    }
+    ExpectScreenLooksLike(*app, std::string(SALTMERE_TEST_DIR) + "/expected/" + name + ".png",
+                          area, match);
   }
 
   std::unique_ptr<ImageFont> imageFont;
