@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/screens/HighScoreTable.h"
 #include "platform/SettingsStore.h"
 
 namespace Saltmere {
@@ -23,6 +24,26 @@ inline int SettingsVersion(const Platform::SettingsStore& settings) {
       !settings.GetInt("c_check", check) || check != version || body != SettingsBody(version))
     return 0;
   return version;
+}
+
+// High-score table version n, written on day DAY: today's record and the best of all time both
+// score n, under a name whose length follows from n.
+constexpr int DAY = 46161;
+inline std::string ScoreName(int version) { return std::string(1 + version % 200, 'A' + version % 26); }
+
+inline HighScoreTable ScoresVersion(int version) {
+  HighScoreTable table;
+  table.mToday = {ScoreName(version), version};
+  table.mAllTime[0] = {ScoreName(version), version};
+  return table;
+}
+
+// The version the high-score file holds, or 0 when it is not one complete version.
+inline int LoadedScoresVersion() {
+  HighScoreTable table;
+  table.Load(DAY);
+  const int version = table.mToday.score;
+  return version > 0 && table == ScoresVersion(version) ? version : 0;
 }
 
 }  // namespace Saltmere

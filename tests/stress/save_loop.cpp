@@ -1,6 +1,7 @@
-// The saving half of the sudden-death tests: the real board and settings store saving over and
-// over, each version told apart by its number, until the test kills the process.
-//   saltmere-save-loop loop       saves forever; "ready" on stdout once both files exist
+// The saving half of the sudden-death tests: the real board, settings store and high-score
+// table saving over and over, each version told apart by its number, until the test kills the
+// process.
+//   saltmere-save-loop loop       saves forever; "ready" on stdout once all files exist
 //   saltmere-save-loop full-disk  saves once, then again under a tiny file size limit; prints
 //                                 whether the second saves reported success, and plays on
 #include <sys/resource.h>
@@ -18,11 +19,13 @@ namespace {
 
 using Saltmere::Board;
 
+// In this order: the game, the settings, the high scores.
 bool SaveVersion(Board& board, Platform::SettingsStore& settings, int version) {
   board.mScore = version;
   Saltmere::FillSettingsVersion(settings, version);
   const bool game = board.SaveGame();
-  return settings.Save() && game;
+  const bool stored = settings.Save();
+  return Saltmere::ScoresVersion(version).Save(Saltmere::DAY) && stored && game;
 }
 
 int Loop(Board& board, Platform::SettingsStore& settings) {
@@ -44,8 +47,10 @@ int FullDisk(Board& board, Platform::SettingsStore& settings) {
   Saltmere::FillSettingsVersion(settings, 2);
   const bool game = board.SaveGame();
   const bool stored = settings.Save();
+  const bool scores = Saltmere::ScoresVersion(2).Save(Saltmere::DAY);
   for (int i = 0; i < 200; ++i) board.Update();  // the game goes on
-  std::printf("game %s, settings %s\n", game ? "saved" : "failed", stored ? "saved" : "failed");
+  auto said = [](bool saved) { return saved ? "saved" : "failed"; };
+  std::printf("game %s, settings %s, high scores %s\n", said(game), said(stored), said(scores));
   return 0;
 }
 

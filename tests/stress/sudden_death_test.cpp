@@ -1,6 +1,7 @@
-// Files under sudden death: a process saving the game and the settings over and over is killed
-// at random moments, and each file must then be one complete version that loads. A full disk
-// (a file size limit) makes saving fail quietly while the game goes on and the old files stay.
+// Files under sudden death: a process saving the game, the settings and the high scores over
+// and over is killed at random moments, and each file must then be one complete version that
+// loads. A full disk (a file size limit) makes every save fail while the game goes on and the
+// old files stay.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -112,9 +113,13 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesOneWholeVersionOfEachFile) {
     const int settings = LoadedSettingsVersion();
     const int game = LoadedGameVersion();
     ASSERT_GT(settings, 0) << "settings file not one complete version";
+    const int scores = LoadedScoresVersion();
     ASSERT_GT(game, 0) << "saved game not one complete version";
-    // The game is saved first in each round: it is the settings' version or one ahead.
-    ASSERT_TRUE(game == settings || game == settings + 1) << game << " / " << settings;
+    ASSERT_GT(scores, 0) << "high-score file not one complete version";
+    // Each round saves the game, the settings, the high scores: each file is one round's or
+    // the round before's.
+    ASSERT_TRUE(game >= settings && settings >= scores && game <= scores + 1)
+        << game << " / " << settings << " / " << scores;
   }
   std::printf("sudden death: %d kills, every file whole\n", kills);
 }
@@ -122,10 +127,11 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesOneWholeVersionOfEachFile) {
 TEST_F(SuddenDeathTest, AFullDiskFailsTheSavesQuietlyAndKeepsTheOldFiles) {
   Child child = Start("full-disk");
   ASSERT_GT(child.pid, 0);
-  EXPECT_EQ(ReadLine(child.out), "game failed, settings failed");
+  EXPECT_EQ(ReadLine(child.out), "game failed, settings failed, high scores failed");
   EXPECT_EQ(Finish(child), 0);
   EXPECT_EQ(LoadedSettingsVersion(), 1);
   EXPECT_EQ(LoadedGameVersion(), 1);
+  EXPECT_EQ(LoadedScoresVersion(), 1);
 }
 
 }  // namespace
