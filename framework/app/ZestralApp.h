@@ -214,7 +214,7 @@ class ZestralApp : public WidgetHost, public MemoryImageRegistry, public FontHos
   // the rest is queued for ProcessMessages.
   void PumpMessages();
   void ProcessMessages();
-  void ProcessMessage(const Platform::Event& event);
+  virtual void ProcessMessage(const Platform::Event& event);
   // What a 10 ms window timer did: the URL timeout and whether the mouse is in the window.
   void TimerTick();
   void UpdateFocus();

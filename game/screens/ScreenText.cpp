@@ -36,6 +36,13 @@ void DrawCentredPieces(Zestral::Graphics* g, Zestral::Font* font,
   }
 }
 
+void DrawCentredText(Zestral::Graphics* g, Zestral::Font* font, const std::string& text,
+                     int centreX, int baseline) {
+  if (!font) return;
+  g->SetFont(font);
+  g->DrawString(text, centreX - font->StringWidth(text) / 2, baseline);
+}
+
 void DrawOutlined(Zestral::Graphics* g, Zestral::Font* font, const std::string& text, int x, int y,
                   const Zestral::Color& color, int thickness) {
   for (int dy = -thickness; dy <= thickness; ++dy)

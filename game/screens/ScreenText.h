@@ -27,6 +27,9 @@ void DrawCentred(Zestral::Graphics* g, Zestral::Font* font, const std::string& t
 // Pieces of several colours side by side, the whole line centred on centreX.
 void DrawCentredPieces(Zestral::Graphics* g, Zestral::Font* font,
                        const std::vector<TextPiece>& pieces, int centreX, int y);
+// One line in the graphics' current colour, centred on centreX.
+void DrawCentredText(Zestral::Graphics* g, Zestral::Font* font, const std::string& text,
+                     int centreX, int baseline);
 // The text over a dark copy of itself drawn at every offset up to `thickness` in both directions.
 void DrawOutlined(Zestral::Graphics* g, Zestral::Font* font, const std::string& text, int x, int y,
                   const Zestral::Color& color, int thickness);

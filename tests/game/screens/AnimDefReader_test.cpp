@@ -229,9 +229,7 @@ TEST(AnimDefReader, HugeNumbersNeitherOverflowNorExhaustMemory) {
 TEST(AnimDefReader, AMissingFileIsFatalAndReadsNothing) {
   const auto dir = std::filesystem::temp_directory_path() / "saltmere_animdef_test";
   std::filesystem::create_directories(dir / "user" / "data");
-  std::filesystem::create_directories(dir / "gamedata");
   setenv("SALTMERE_USER_DIR", (dir / "user").c_str(), 1);
-  setenv("SALTMERE_DATA_DIR", (dir / "gamedata").c_str(), 1);
   AnimMap anims;
   FakeHost host;
   EXPECT_FALSE(ReadAnimDefs("data\\none.txt", anims, host));

@@ -12,7 +12,7 @@
 #include "platform/Files.h"
 #include "platform/VirtualKeys.h"
 #include "tests/framework/controls/ScreenshotMatch.h"
-#include "tests/game/screens/ScreensFixture.h"
+#include "tests/game/screens/EndScreensFixture.h"
 #include "tools/sim/SimHost.h"
 
 namespace Saltmere::testing {
@@ -30,7 +30,7 @@ class Floor : public Zestral::Widget {
   }
 };
 
-class DialogsTest : public ScreensTest {
+class DialogsTest : public EndScreensTest {
  public:
   DialogsTest() {
     SetTodayStamp(46161);

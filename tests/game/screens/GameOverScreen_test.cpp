@@ -7,7 +7,7 @@
 #include "game/screens/ScoreDay.h"
 #include "platform/Files.h"
 #include "tests/framework/controls/ScreenshotMatch.h"
-#include "tests/game/screens/ScreensFixture.h"
+#include "tests/game/screens/EndScreensFixture.h"
 
 namespace Saltmere::testing {
 namespace {
@@ -25,7 +25,7 @@ class FakeGameOverHost : public GameOverHost {
   std::vector<std::string> log;
 };
 
-class GameOverScreenTest : public ScreensTest {
+class GameOverScreenTest : public EndScreensTest {
  public:
   GameOverScreenTest() { SetTodayStamp(46161); }
   ~GameOverScreenTest() override { SetTodayStamp(std::nullopt); }

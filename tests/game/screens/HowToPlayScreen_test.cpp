@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/framework/controls/ScreenshotMatch.h"
-#include "tests/game/screens/ScreensFixture.h"
+#include "tests/game/screens/EndScreensFixture.h"
 
 namespace Saltmere::testing {
 namespace {
@@ -26,7 +26,7 @@ class FakeHowToPlayHost : public HowToPlayHost {
   double alpha = 1.0;
 };
 
-class HowToPlayTest : public ScreensTest {
+class HowToPlayTest : public EndScreensTest {
  public:
   HowToPlayScreen* Make() {
     return Add(new HowToPlayScreen(&resources, &host), Zestral::Rect(173, 0, 467, 480));

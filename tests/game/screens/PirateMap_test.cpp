@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/framework/controls/ScreenshotMatch.h"
-#include "tests/game/screens/ScreensFixture.h"
+#include "tests/game/screens/EndScreensFixture.h"
 
 namespace Saltmere::testing {
 namespace {
 
-class PirateMapTest : public ScreensTest {
+class PirateMapTest : public EndScreensTest {
  public:
   PirateMap* Make(int level) {
     return Add(new PirateMap(&resources, level, app.get()), Zestral::Rect(173, 0, 467, 480));

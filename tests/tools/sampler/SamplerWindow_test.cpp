@@ -9,8 +9,8 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/PngFile.h"
 #include "tests/tools/sampler/ChildProcess.h"
+#include "tests/tools/sampler/VirtualDisplay.h"
 
 namespace {
 
@@ -31,78 +31,27 @@ constexpr Rgb PAD_FIRST{200, 40, 40}, PAD_SECOND{40, 180, 60}, BACKDROP{20, 34, 
 class SamplerWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool", "import"})
-      if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed: the window test cannot run";
+    display = std::make_unique<VirtualDisplay>(90);
+    if (!display->Unavailable().empty()) GTEST_SKIP() << display->Unavailable();
     std::string pattern = (fs::temp_directory_path() / "saltmere-sampler-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
-    if (!StartServer()) GTEST_SKIP() << "no X server could be started with Xvfb";
   }
   void TearDown() override {
     sampler.reset();
-    server.reset();
+    display.reset();
     std::error_code ec;
     if (!dir.empty()) fs::remove_all(dir, ec);
   }
 
-  bool StartServer() {
-    for (int n = 90; n < 130; ++n) {
-      std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-      if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-      display = ":" + std::to_string(n);
-      server = std::make_unique<ChildProcess>(
-          std::vector<std::string>{"Xvfb", display, "-screen", "0", "1600x1200x24", "-nolisten",
-                                   "tcp"},
-          std::map<std::string, std::string>{}, true);
-      for (int i = 0; i < 100 && server->Running(); ++i) {
-        if (fs::exists(socket)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      server.reset();
-    }
-    return false;
-  }
   std::map<std::string, std::string> Env() {
-    // The suite's own settings (a dummy video driver, the headless backend) must not reach it.
-    return {{"DISPLAY", display},
-            {"SDL_VIDEODRIVER", "x11"},
-            {"SALTMERE_HEADLESS", "0"},
-            {"SALTMERE_CONFIG_DIR", dir + "/config"},
-            {"SALTMERE_USER_DIR", dir + "/user"},
-            {"SDL_AUDIODRIVER", "dummy"},
-            // The X11 and GL client libraries SDL loads at run time keep allocations past their
-            // unloading, which a sanitizer build cannot tell from ours; our own leaks are checked
-            // by the headless tests.
-            {"ASAN_OPTIONS", "detect_leaks=0"}};
+    return display->Env({{"SALTMERE_CONFIG_DIR", dir + "/config"}, {"SALTMERE_USER_DIR", dir + "/user"}});
   }
-  std::string X(std::vector<std::string> args) { return RunAndCapture(args, Env(), 10000); }
-
-  // The window's rectangle on the X screen: x, y, width, height.
-  bool FindWindow(int geometry[4]) {
-    std::string id = X({"xdotool", "search", "--sync", "--name", "Saltmere Sampler"});
-    std::istringstream ids(id);
-    std::string first;
-    if (!(ids >> first)) return false;
-    std::istringstream shell(X({"xdotool", "getwindowgeometry", "--shell", first}));
-    std::string line;
-    const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
-    int found = 0;
-    while (std::getline(shell, line))
-      for (int k = 0; k < 4; ++k)
-        if (line.rfind(keys[k], 0) == 0) {
-          geometry[k] = std::stoi(line.substr(std::string(keys[k]).size()));
-          ++found;
-        }
-    return found == 4;
-  }
+  std::string X(std::vector<std::string> args) { return display->X(args); }
+  bool FindWindow(int geometry[4]) { return display->FindWindow("Saltmere Sampler", geometry); }
   Rgb PixelAt(int x, int y) {
-    std::string shot = dir + "/shot.png";
-    X({"import", "-window", "root", shot});
-    std::vector<uint32_t> pixels;
-    int w = 0, h = 0;
-    if (!Platform::ReadPng(shot, pixels, w, h) || x < 0 || y < 0 || x >= w || y >= h)
-      return {-1, -1, -1};
-    uint32_t p = pixels[static_cast<size_t>(y) * w + x];
+    uint32_t p = 0;
+    if (!display->PixelAt(x, y, dir + "/shot.png", p)) return {-1, -1, -1};
     return {static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF),
             static_cast<int>((p >> 16) & 0xFF)};
   }
@@ -118,8 +67,7 @@ class SamplerWindow : public ::testing::Test {
   }
 
   std::string dir;
-  std::string display;
-  std::unique_ptr<ChildProcess> server;
+  std::unique_ptr<VirtualDisplay> display;
   std::unique_ptr<ChildProcess> sampler;
 };
 
