@@ -22,8 +22,11 @@ std::string EnemyFault(const Board& b, const EnemyShip& e, std::set<int>& cells)
   return "";
 }
 
+// The tutorial lays out two whirlpools on the bottom corners, a bonus level none.
 std::string WhirlpoolFault(const Board& b) {
-  if (b.mBonusLevel) return "";
+  for (const Whirlpool& w : b.mWhirlpools)
+    if (!IsCorner(w.x, w.y)) return "a whirlpool off the corners";
+  if (b.mBonusLevel || b.mHost->TutorialMode()) return "";
   if (b.mWhirlpools.size() != 4) return "not four whirlpools";
   const int last = BOARD_CELLS - 1;
   const int corners[4][2] = {{0, 0}, {0, last}, {last, 0}, {last, last}};
