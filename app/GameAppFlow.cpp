@@ -12,6 +12,7 @@
 #include "game/screens/PirateHead.h"
 #include "game/screens/SidePanel.h"
 #include "game/screens/TitleScreen.h"
+#include "game/tutorial/BoardFactory.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -87,7 +88,8 @@ void GameApp::PlaceOnBoard(Zestral::Widget* screen, bool front) {
 }
 
 void GameApp::StartBoard(bool load) {
-  mBoard = new Board(this, load);
+  mBoard = MakeBoard(this, load).release();
+  SetBoardResources(*mBoard, this);
   PlaceOnBoard(mBoard, true);
   if (load) {
     mBoard->mGameStartTick = Platform::TickCount();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/board/Board.h"
+#include "game/tutorial/BoardFactory.h"
 #include "platform/Rand.h"
 #include "tools/sim/SimHost.h"
 
@@ -48,7 +49,7 @@ void BM_Turn(benchmark::State& state) {
   for (auto _ : state) {
     if (!board || !board->PlayerMayAct()) {
       state.PauseTiming();
-      board = std::make_unique<Board>(&host, false);
+      board = Saltmere::MakeBoard(&host, false);
       host.SetBoard(board.get());
       // A crowded late level: every kind of enemy plans each turn.
       board->mLevel = 25;

@@ -4,10 +4,12 @@
 // per input, and loading the effect table per host, made this target thirty times slower.
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "game/board/Board.h"
 #include "game/board/SavedGame.h"
+#include "game/tutorial/BoardFactory.h"
 #include "platform/Rand.h"
 #include "tools/sim/SimHost.h"
 
@@ -19,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Platform::srand(1);
   Saltmere::SimHost host(Saltmere::SimHost::Anims::BUILT_IN);
-  Saltmere::Board board(&host, false);
-  host.SetBoard(&board);
-  board.ContinueSavedGame(game);
-  for (int i = 0; i < 50; ++i) board.Update();  // the loaded position must play
+  std::unique_ptr<Saltmere::Board> board = Saltmere::MakeBoard(&host, false);
+  host.SetBoard(board.get());
+  board->ContinueSavedGame(game);
+  for (int i = 0; i < 50; ++i) board->Update();  // the loaded position must play
   return 0;
 }

@@ -14,6 +14,11 @@ Board::Board(BoardHost* host, bool load) : mHost(host) {
   ResetGame(load);
 }
 
+void Board::DetachedFromManager(Zestral::WidgetManager* manager) {
+  if (mTutorialOverlay) mTutorialOverlay->RemoveStartButton();
+  Widget::DetachedFromManager(manager);
+}
+
 bool Board::Open(int x, int y) const {
   return OnBoard(x, y) && mTerrain[CellIndex(x, y)] == 0 && mWreck[CellIndex(x, y)] == 0;
 }

@@ -34,6 +34,7 @@ class Board : public Zestral::Widget {
   void MouseDown(int x, int y, int clickCount) override;
   void MouseMove(int x, int y) override;
   void MouseDrag(int x, int y) override { MouseMove(x, y); }
+  void DetachedFromManager(Zestral::WidgetManager* manager) override;
 
   // Queries.
   bool CanSailTo(int x, int y) const;
@@ -215,6 +216,9 @@ class Board : public Zestral::Widget {
   void Restore(const SavedGame& saved);
   void EnterBonusLevel();
   void TryMove(int dx, int dy, bool fire);
+  // Whether a click's action would start: a move to an open neighbour, or a shot.
+  bool ActionStarts(Step move, bool fire) const;
+  void AdvanceTutorial();
 
   int mNextEnemyId = 1;
   bool mGameOverTold = false;

@@ -39,6 +39,10 @@ class BoardHost {
   virtual void SetCursorKind(int kind) = 0;  // a Zestral::CursorKind or CURSOR_SHOVEL
   virtual void GameStarted() = 0;  // count of games started + 1; the welcome greeting is cleared
   virtual void ScoreChanged(int score) = 0;  // a continued game sets the score display
+  // The tutorial's start button: the difficulty is stored and tutorial mode cleared, then a game
+  // starts as NEW GAME starts one (a saved game is offered first, never silently deleted).
+  virtual void SetDifficulty(int level) = 0;
+  virtual void StartGame() = 0;
 
   // The pirate head at game over.
   virtual void ShowPirateHead() = 0;

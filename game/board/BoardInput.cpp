@@ -1,38 +1,21 @@
 // Mouse input: a click on a neighbour sails there, a click on the own ship fires.
 #include "framework/widgets/CursorKind.h"
 #include "game/board/Board.h"
+#include "game/board/TutorialSteps.h"
 
 namespace Saltmere {
 
 namespace {
 
-bool TutorialWaitsForNext(int step) {
-  return step == 0 || step == 3 || step == 11 || step == 12 || step == 13;
-}
-
 // The tutorial's NEXT button. A click counts from y 80 but the hand cursor shows only from 84:
 // the game has always had the two tops apart.
 bool InNextArea(int x, int y, int top) { return x >= 340 && x <= 450 && y >= top && y <= 123; }
 
-// The one action a tutorial step accepts: a move, or a shot (fire true).
-bool TutorialAccepts(int step, Step move, bool fire) {
-  switch (step) {
-    case 1:
-    case 9:
-      return move == Step{0, 1};
-    case 2:
-    case 10:
-      return fire;
-    case 4:
-      return move == Step{1, 0};
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-      return move == Step{1, 1};
-    default:
-      return false;
-  }
+// Whether a click (a move, or the ship's own cell) is the action the tutorial step waits for.
+bool TutorialAccepts(int step, Step move, bool own) {
+  Step expected;
+  if (!TutorialExpectedAction(step, expected)) return false;
+  return expected == Step{} ? own : move == expected;
 }
 
 int AxisStep(int clicked, int player, int other, int otherPlayer) {
@@ -49,17 +32,24 @@ void Board::MouseDown(int x, int y, int /*clickCount: every button acts alike*/)
   mMouseY = y;
   bool tutorial = mHost->TutorialMode();
   if (tutorial && TutorialWaitsForNext(mTutorialStep)) {
-    if (InNextArea(x, y, 80)) ++mTutorialStep;
+    if (InNextArea(x, y, 80)) AdvanceTutorial();
     return;
   }
-  if (mBonusLevel || !PlayerMayAct()) return;
+  if (mBonusLevel) {
+    if (mBonus) mBonus->Click(x, y);
+    return;
+  }
+  if (!PlayerMayAct()) return;
 
   const int column = x / CELL_PIXELS, row = (y - BOARD_TOP) / CELL_PIXELS;
   Step move{AxisStep(column, mPlayerX, row, mPlayerY), AxisStep(row, mPlayerY, column, mPlayerX)};
   const bool own = column == mPlayerX && row == mPlayerY;
   if (tutorial) {
-    if (!TutorialAccepts(mTutorialStep, move, own)) return;
-    ++mTutorialStep;
+    // The step advances only with an action that really starts: a step advanced by a blocked
+    // move would wait for an action the player never made, and the crimson pirate's script
+    // would run ahead of the ship.
+    if (!TutorialAccepts(mTutorialStep, move, own) || !ActionStarts(move, own)) return;
+    AdvanceTutorial();
     if (mTutorialStep == 2 || mTutorialStep == 10) {  // after the moves of steps 1 and 9
       ClearHoverTimers();
       if (OnBoard(mPlayerX, mPlayerY)) mHoverTimers[CellIndex(mPlayerX, mPlayerY)] = 1;
@@ -68,9 +58,18 @@ void Board::MouseDown(int x, int y, int /*clickCount: every button acts alike*/)
   TryMove(move.dx, move.dy, own);
 }
 
+void Board::AdvanceTutorial() {
+  ++mTutorialStep;
+  if (mTutorialOverlay) mTutorialOverlay->StepAdvanced();
+}
+
+bool Board::ActionStarts(Step move, bool fire) const {
+  int tx = mPlayerX + move.dx, ty = mPlayerY + move.dy;
+  return fire || (move != Step{} && OnBoard(tx, ty) && CanSailTo(tx, ty));
+}
+
 void Board::TryMove(int dx, int dy, bool fire) {
-  int tx = mPlayerX + dx, ty = mPlayerY + dy;
-  if ((dx != 0 || dy != 0) && OnBoard(tx, ty) && CanSailTo(tx, ty)) {
+  if (ActionStarts(Step{dx, dy}, false)) {
     SaveUndo();
     mFirstMovesHint = false;
     StartMove(dx, dy);

@@ -29,6 +29,7 @@ constexpr KindWarning kKindWarnings[] = {{FLYING_DUTCHMAN, WARNING_GHOST},
 
 void Board::ResetGame(bool load) {
   mFirstMovesHint = mHost->Difficulty() == 1 && !mHost->TutorialMode();
+  if (mTutorialOverlay) mTutorialOverlay->RemoveStartButton();
   mHost->GameStarted();
   mLevel = 0;
   mScore = 0;

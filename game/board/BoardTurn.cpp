@@ -30,6 +30,7 @@ void Board::Update() {
       mScoresDirty = true;
     }
   }
+  if (mBonusLevel && mBonus) mBonus->Update();
   if (mState == GAME_OVER && !mHeadTalked && mHost->PirateHeadInView()) SpeakGameOverLine();
   // The hint about the first moves goes after seven seconds of play (100 updates a second),
   // whether or not the player has moved.

@@ -45,7 +45,10 @@ void Board::SaveUndo() {
 }
 
 bool Board::Undo() {
-  if (mBonusLevel) return false;
+  // Neither the bonus level nor the tutorial can be undone: the snapshots hold no treasure grid
+  // and no tutorial step, so an undone tutorial move would leave the step waiting for an action
+  // the player already made.
+  if (mBonusLevel || mHost->TutorialMode()) return false;
   if (mUndo.empty()) {
     mUndoMessageTimer = 600;
     mShownUndoReason = mUndoReason;

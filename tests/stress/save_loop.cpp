@@ -9,8 +9,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "game/board/Board.h"
+#include "game/tutorial/BoardFactory.h"
 #include "platform/Rand.h"
 #include "tests/stress/SaveVersions.h"
 #include "tools/sim/SimHost.h"
@@ -59,7 +61,8 @@ int FullDisk(Board& board, Platform::SettingsStore& settings) {
 int main(int argc, char** argv) {
   Platform::srand(1);
   Saltmere::SimHost host(Saltmere::SimHost::Anims::BUILT_IN);
-  Board board(&host, false);
+  std::unique_ptr<Board> made = Saltmere::MakeBoard(&host, false);
+  Board& board = *made;
   host.SetBoard(&board);
   Platform::SettingsStore settings;
   if (argc == 2 && std::strcmp(argv[1], "loop") == 0) return Loop(board, settings);

@@ -10,11 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "game/board/Board.h"
 #include "game/board/SavedGame.h"
+#include "game/tutorial/BoardFactory.h"
 #include "platform/Files.h"
 #include "platform/Rand.h"
 #include "tests/stress/SaveVersions.h"
@@ -68,8 +70,8 @@ int LoadedGameVersion() {
   if (!Platform::ReadFile(Board::SAVE_FILE, bytes) || ParseSavedGame(bytes, saved) != SaveParse::OK)
     return 0;
   SimHost host(SimHost::Anims::BUILT_IN);
-  Board board(&host, true);
-  return board.mScore == saved.score ? saved.score : 0;
+  std::unique_ptr<Board> board = MakeBoard(&host, true);
+  return board->mScore == saved.score ? saved.score : 0;
 }
 
 int LoadedSettingsVersion() {

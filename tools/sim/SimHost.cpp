@@ -58,6 +58,12 @@ void SimHost::GameStarted() {
   mLevelCompleteShown = false;
 }
 
+void SimHost::SetDifficulty(int level) {
+  difficulty = level;
+  tutorial = false;
+  Log("difficulty " + std::to_string(level));
+}
+
 void SimHost::Talk(TalkId id) { Log("talk " + std::to_string(id)); }
 
 }  // namespace Saltmere

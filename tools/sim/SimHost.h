@@ -65,6 +65,8 @@ class SimHost : public BoardHost {
   void SetCursorKind(int kind) override;
   void GameStarted() override;
   void ScoreChanged(int) override {}
+  void SetDifficulty(int level) override;
+  void StartGame() override { Log("start_game"); }
   void ShowPirateHead() override {}
   void KeepPirateHeadInFront() override {}
   bool PirateHeadInView() const override { return true; }

@@ -8,6 +8,8 @@
 
 #include "game/board/LevelEnd.h"
 #include "game/board/RecordingText.h"
+#include "game/tutorial/BoardFactory.h"
+#include "tools/sim/SimTreasure.h"
 #include "platform/Rand.h"
 
 namespace Saltmere {
@@ -121,12 +123,20 @@ Board& SimScript::RequireBoard() {
 
 void SimScript::NewBoard(bool load) {
   mHost.SetBoard(nullptr);
+  if (mBoard) mWidgets.RemoveWidget(mBoard.get());
   mBoard.reset();
-  mBoard = std::make_unique<Board>(&mHost, load);
+  mBoard = MakeBoard(&mHost, load);
+  mBoard->Resize(BOARD_X, 0, BOARD_WIDTH, BOARD_HEIGHT);
+  mWidgets.AddWidget(mBoard.get());
   mHost.SetBoard(mBoard.get());
 }
 
-void SimScript::Click(int x, int y) { RequireBoard().MouseDown(x, y, 1); }
+// A press and release at board pixel (x, y), through the screen as in play.
+void SimScript::Click(int x, int y) {
+  RequireBoard();
+  mWidgets.MouseDown(BOARD_X + x, y, 1);
+  mWidgets.MouseUp(BOARD_X + x, y, 1);
+}
 
 // The middle of the cell, as a player clicks it.
 void SimScript::ClickCell(int x, int y) {
@@ -362,7 +372,8 @@ void SimScript::Dump(const Args& a) {
     << ",\"undo_reason\":" << b.mUndoReason << ",\"undo_values\":" << b.mUndo.size()
     << ",\"bonus\":" << (b.mBonusLevel ? "true" : "false")
     << ",\"hint\":" << (b.mFirstMovesHint ? "true" : "false")
-    << ",\"tutorial_step\":" << b.mTutorialStep << ",\"events\":[";
+    << ",\"tutorial_step\":" << b.mTutorialStep << ",\"treasure\":" << TreasureJson(b)
+    << ",\"events\":[";
   std::vector<std::string> events = mHost.TakeEvents();
   for (size_t i = 0; i < events.size(); ++i) o << (i ? "," : "") << Quote(events[i]);
   o << "]}";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/widgets/WidgetManager.h"
 #include "game/board/Board.h"
 #include "tools/sim/SimHost.h"
 
@@ -15,6 +16,8 @@ namespace Saltmere {
 class SimScript {
  public:
   static constexpr int SETTLE_LIMIT = 100000;
+  // Where the board stands on the screen, as the game places it.
+  static constexpr int BOARD_X = 173, BOARD_WIDTH = 467, BOARD_HEIGHT = 480;
 
   SimScript(std::ostream& out, std::ostream& err) : mOut(out), mErr(err) {}
   int Run(std::istream& in);
@@ -67,6 +70,8 @@ class SimScript {
 
   std::string mLine;  // the line being run, for commands that take the rest of it
   SimHost mHost;
+  // The screen the board stands on as in play, so that clicks reach the tutorial's start button.
+  Zestral::WidgetManager mWidgets{nullptr};
   std::unique_ptr<Board> mBoard;
   std::ostream& mOut;
   std::ostream& mErr;

@@ -13,6 +13,7 @@
 
 #include "game/board/Board.h"
 #include "game/board/LevelEnd.h"
+#include "game/tutorial/BoardFactory.h"
 #include "platform/Rand.h"
 #include "tools/sim/SimHost.h"
 
@@ -31,7 +32,7 @@ class BoardTest : public ::testing::Test {
   void MakeBoard(bool load = false) {
     board.reset();
     host.SetBoard(nullptr);
-    board = std::make_unique<Board>(&host, load);
+    board = Saltmere::MakeBoard(&host, load);
     host.SetBoard(board.get());
   }
 
