@@ -74,11 +74,12 @@ bool SettingsStore::Load() {
   mValues.clear();
   std::vector<uint8_t> bytes;
   if (!ReadFile(FilePath(), bytes)) return false;
-  Parse(std::string(bytes.begin(), bytes.end()));
+  LoadText(std::string(bytes.begin(), bytes.end()));
   return true;
 }
 
-void SettingsStore::Parse(const std::string& contents) {
+void SettingsStore::LoadText(const std::string& contents) {
+  mValues.clear();
   size_t start = 0;
   while (start < contents.size()) {
     size_t end = contents.find('\n', start);
@@ -103,13 +104,18 @@ void SettingsStore::Parse(const std::string& contents) {
 }
 
 bool SettingsStore::Save() const {
+  const std::string out = SaveText();
+  return WriteFileAtomic(FilePath(), out.data(), out.size());
+}
+
+std::string SettingsStore::SaveText() const {
   std::string out = "# Saltmere settings\n";
   for (const auto& [name, value] : mValues) {
     out += value.isInt ? "int " : "str ";
     out += Escape(name) + "=" + (value.isInt ? std::to_string(value.number) : Escape(value.text));
     out += '\n';
   }
-  return WriteFileAtomic(FilePath(), out.data(), out.size());
+  return out;
 }
 
 bool SettingsStore::GetInt(const std::string& name, int32_t& value) const {

@@ -15,6 +15,9 @@ class SettingsStore {
   [[nodiscard]] bool Load();
   // Writes every value, replacing the file in one step. False on failure (nothing changes).
   [[nodiscard]] bool Save() const;
+  // The file's contents without the file: Load and Save go through these.
+  void LoadText(const std::string& contents);
+  std::string SaveText() const;
 
   // False (value untouched) when the name is missing or holds the other type.
   bool GetInt(const std::string& name, int32_t& value) const;
@@ -31,8 +34,6 @@ class SettingsStore {
     int32_t number = 0;
     std::string text;
   };
-  void Parse(const std::string& contents);
-
   std::map<std::string, Value> mValues;
 };
 

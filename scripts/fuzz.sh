@@ -4,8 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-30}
+# Debug keeps the assertions; -O1 (libFuzzer's advice) runs the readers several times faster
+# than -O0, where every vector access and pixel loop is a call.
 cmake -S . -B build-fuzz -G Ninja -DSALTMERE_FUZZ=ON -DSALTMERE_SANITIZE=ON -DSALTMERE_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target fuzzers
 shopt -s nullglob
 for f in build-fuzz/bin/fuzz_*; do

@@ -100,6 +100,8 @@ class Board : public Zestral::Widget {
   // False when there is no saved game, it is of another version, or it is damaged (then set
   // aside as SAVE_FILE + ".bad"); the board is untouched then.
   [[nodiscard]] bool LoadGame();
+  // Takes up a checked saved game (ParseSavedGame accepted it) as LoadGame does after reading it.
+  void ContinueSavedGame(const SavedGame& saved);
   static void DeleteSavedGame();
 
   BoardHost* mHost;

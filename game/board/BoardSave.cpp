@@ -63,8 +63,13 @@ bool Board::LoadGame() {
     case SaveParse::OK:
       break;
   }
-  Restore(g);
   Platform::DeleteFile(SAVE_FILE);
+  ContinueSavedGame(g);
+  return true;
+}
+
+void Board::ContinueSavedGame(const SavedGame& g) {
+  Restore(g);
   mFirstMovesHint = false;
 
   // A game saved on a bonus level continues with a fresh dig of that level, not an empty sea.
@@ -76,7 +81,6 @@ bool Board::LoadGame() {
     // Saved while the new ship had not yet appeared: it appears as after a lost life.
     if (!OnBoard(mPlayerX, mPlayerY)) TeleportPlayer();
   }
-  return true;
 }
 
 // Every field of a checked saved game back into the board (and the tutorial mode and the score

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "tests/game/board/BoardFixture.h"
+#include "tools/sim/BoardInvariants.h"
 
 namespace Saltmere {
 namespace {
@@ -13,33 +14,8 @@ namespace {
 class SoakTest : public BoardTest {
  protected:
   void CheckInvariants(const char* when) {
-    const Board& b = *board;
     SCOPED_TRACE(when);
-    std::set<int> cells;
-    for (const EnemyShip& e : b.mEnemies) {
-      ASSERT_TRUE(OnBoard(e.x, e.y));
-      ASSERT_EQ(e.nextX, e.x);
-      ASSERT_EQ(e.nextY, e.y);
-      ASSERT_TRUE(cells.insert(CellIndex(e.x, e.y)).second) << "two enemies on one cell";
-      ASSERT_TRUE(b.Open(e.x, e.y)) << "enemy on an island or wreck";
-      ASSERT_FALSE(e.x == b.mPlayerX && e.y == b.mPlayerY) << "enemy on the player";
-      // A plain pirate's straight line can end on a corner; no other kind goes there.
-      if (e.kind != PIRATE) {
-        ASSERT_FALSE(IsCorner(e.x, e.y)) << ShipKindName(e.kind);
-      }
-      ASSERT_GE(e.heading, 0);
-      ASSERT_LE(e.heading, 15);
-    }
-    ASSERT_TRUE(b.Open(b.mPlayerX, b.mPlayerY) || (b.mPlayerX == -1 && b.mPlayerY == -1));
-    if (!b.mBonusLevel) {
-      ASSERT_EQ(b.mWhirlpools.size(), 4u);
-      const int corners[4][2] = {{0, 0}, {0, 10}, {10, 0}, {10, 10}};
-      for (int i = 0; i < 4; ++i) {
-        ASSERT_EQ(b.mWhirlpools[i].x, corners[i][0]);
-        ASSERT_EQ(b.mWhirlpools[i].y, corners[i][1]);
-      }
-    }
-    ASSERT_TRUE(b.mCannonballs.empty());
+    ASSERT_EQ(RestingBoardFault(*board), "");
   }
 
   // A random legal action: a move to a cell the ship may sail to, or a broadside.
@@ -58,8 +34,15 @@ class SoakTest : public BoardTest {
   }
 };
 
+// CI plays twenty thousand turns; SALTMERE_SOAK_TURNS asks for a longer rehearsal.
+int SoakTurns() {
+  const char* asked = std::getenv("SALTMERE_SOAK_TURNS");
+  const long turns = asked ? std::strtol(asked, nullptr, 10) : 0;
+  return turns > 0 && turns <= 1000000000 ? static_cast<int>(turns) : 20000;
+}
+
 TEST_F(SoakTest, RandomPlayKeepsTheBoardSoundAndEveryTurnEnds) {
-  constexpr int TURNS = 20000;
+  const int TURNS = SoakTurns();
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "saltmere-soak";
   std::filesystem::create_directories(dir);
   setenv("SALTMERE_USER_DIR", dir.c_str(), 1);
@@ -68,7 +51,7 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardSoundAndEveryTurnEnds) {
   auto start = std::chrono::steady_clock::now();
   while (turns < TURNS) {
     host.difficulty = 1 + games % 3;
-        Platform::srand(static_cast<uint32_t>(1000 + games));
+    Platform::srand(static_cast<uint32_t>(1000 + games));
     MakeBoard();
     if (games % 2 == 1) {  // every other game starts on a later level, where all kinds sail
       board->mLevel = (games * 7) % 60;
@@ -94,6 +77,7 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardSoundAndEveryTurnEnds) {
       if (turns % 4999 == 0) {
         ASSERT_TRUE(board->SaveGame()) << "a position at rest always saves";
       }
+      const int scoreBefore = board->mScore;
       Act(pick);
       ++turns;
       ASSERT_NE(board->mState, IDLE) << "an action always starts a turn";
@@ -103,6 +87,7 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardSoundAndEveryTurnEnds) {
       }
       ASSERT_TRUE(board->PlayerMayAct() || host.LevelCompleteShown() || host.GameOverShown())
           << "turn " << turns << " did not end: " << BoardStateName(board->mState);
+      ASSERT_GE(board->mScore, scoreBefore) << "only undo takes points back";
     }
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

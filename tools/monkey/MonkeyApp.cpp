@@ -1,0 +1,51 @@
+#include "tools/monkey/MonkeyApp.h"
+
+#include "game/board/Board.h"
+#include "tools/sim/BoardInvariants.h"
+
+namespace Saltmere {
+
+void MonkeyApp::UpdateFrame() {
+  if (!mFault.empty()) return;
+  GameApp::UpdateFrame();
+  ++mFigures.updates;
+  std::string fault = BoardFault();
+  if (fault.empty()) fault = ScoreFault();
+  if (fault.empty()) fault = mFiles.Check(mFigures.filesWritten);
+  if (!fault.empty()) Fail(fault);
+}
+
+std::string MonkeyApp::BoardFault() {
+  if (!mBoard) return "";
+  const Board& b = *mBoard;
+  if (b.mLevel > mFigures.highestLevel) mFigures.highestLevel = b.mLevel;
+  const PanelFigures panel = GetPanelFigures();
+  if (panel.score != b.mScore || panel.lives != b.mLives || panel.level != b.mLevel)
+    return "the side panel's figures are not the board's";
+  if (b.mLives < 0 || b.mScore < 0) return "lives or score below zero";
+  return b.PlayerMayAct() ? RestingBoardFault(b) : "";
+}
+
+std::string MonkeyApp::ScoreFault() {
+  const Board* board = mBoard;
+  const int score = board ? board->mScore : 0;
+  const size_t undoSize = board ? board->mUndo.size() : 0;
+  const bool sameGame = board && board == mLastBoard && mGamesStarted == mLastGamesStarted;
+  std::string fault;
+  if (sameGame && score < mLastScore && undoSize >= mLastUndoSize)
+    fault = "the score fell from " + std::to_string(mLastScore) + " to " +
+            std::to_string(score) + " without an undo";
+  if (mLastGamesStarted >= 0 && mGamesStarted > mLastGamesStarted) mFigures.games += mGamesStarted - mLastGamesStarted;
+  mLastBoard = board;
+  mLastScore = score;
+  mLastUndoSize = undoSize;
+  mLastGamesStarted = mGamesStarted;
+  return fault;
+}
+
+void MonkeyApp::Fail(const std::string& fault) {
+  mFault = "after update " + std::to_string(mUpdateNumber) + ": " + fault;
+  RequestClose();
+}
+
+}  // namespace Saltmere
