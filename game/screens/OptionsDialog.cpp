@@ -67,10 +67,10 @@ OptionsDialog::OptionsDialog(GameResources* resources, OptionsHost* host)
 OptionsDialog::~OptionsDialog() = default;
 
 void OptionsDialog::MakeControls() {
-  for (const LinkSpec& spec : kLinks) {
+  for (const LinkSpec& item : kLinks) {
     auto link = std::make_unique<Zestral::DialogButton>(mResources->GetImage(IMAGE_OPTIONSBUTTON),
-                                                        spec.id, this);
-    link->mLabel = spec.label;
+                                                        item.id, this);
+    link->mLabel = item.label;
     link->SetFont(mResources->GetFont(FONT_SMALL_SERIF));
     mLinks.push_back(std::move(link));
   }
@@ -152,10 +152,10 @@ void OptionsDialog::DrawLabels(Zestral::Graphics* g) {
   g->SetFont(mResources->GetFont(FONT_SMALL_SERIF));
   if (!g->GetFont()) return;
   g->SetColor(GetColor(1));
-  for (const SliderSpec& spec : kSliders)
-    g->DrawString(spec.label, kSliderLabelX, spec.y + kSliderLabelBelow);
-  for (const BoxSpec& spec : kBoxes)
-    g->DrawString(spec.label, spec.x + kBoxLabelRight, kBoxY + kBoxLabelBelow);
+  for (const SliderSpec& item : kSliders)
+    g->DrawString(item.label, kSliderLabelX, item.y + kSliderLabelBelow);
+  for (const BoxSpec& item : kBoxes)
+    g->DrawString(item.label, item.x + kBoxLabelRight, kBoxY + kBoxLabelBelow);
 }
 
 // DONE's press reaches the application, which clicks for it; the links click here.
@@ -168,8 +168,8 @@ void OptionsDialog::ButtonPressed(int id) {
 }
 
 void OptionsDialog::ButtonClicked(int id) {
-  for (const LinkSpec& spec : kLinks)
-    if (spec.id == id) return (mHost->*spec.action)();
+  for (const LinkSpec& item : kLinks)
+    if (item.id == id) return (mHost->*item.action)();
   GameDialog::ButtonClicked(id);
 }
 
