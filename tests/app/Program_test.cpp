@@ -141,7 +141,8 @@ TEST_F(ProgramTest, SigtermDuringAGameSavesItAndCloses) {
   {
     ChildProcess game({SALTMERE_PATH, "--replay", journal, "--headless"}, Env(), false);
     ASSERT_TRUE(game.Started());
-    for (int i = 0; i < 300 && !fs::exists(ready); ++i)
+    // Generous: a sanitized build on a busy machine takes many seconds to reach the game.
+    for (int i = 0; i < 1200 && !fs::exists(ready); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(fs::exists(ready)) << "the game did not start";
   }  // SIGTERM, as the process's end
