@@ -61,15 +61,13 @@ std::unique_ptr<Window> SdlBackend::CreateWindow(const WindowDesc& desc) {
 
 std::unique_ptr<Display> SdlBackend::CreateDisplay(Window& window) {
   auto& sdlWindow = static_cast<SdlWindow&>(window);
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_Renderer* renderer = SDL_CreateRenderer(sdlWindow.Handle(), -1,
-                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(sdlWindow.Handle(), -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    Failed("SDL_CreateRenderer");
-    return nullptr;
-  }
-  return std::make_unique<SdlDisplay>(*this, sdlWindow, renderer, DesktopBitsPerPixel());
+  // On X11 the window's pixels go to the server as they are (shared memory), so no graphics
+  // library is loaded: less memory, and no software GL drawing whole frames. Other drivers
+  // choose for themselves (Wayland has only the GL route); the environment can still say.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") == 0)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  return std::make_unique<SdlDisplay>(*this, sdlWindow, DesktopBitsPerPixel());
 }
 
 void SdlBackend::ToLogical(int windowX, int windowY, int& x, int& y) const {
@@ -161,7 +159,10 @@ bool SdlBackend::Translate(const SDL_Event& in, Event& out) {
         case SDL_WINDOWEVENT_CLOSE: out.type = EventType::CLOSE; return true;
         case SDL_WINDOWEVENT_LEAVE: out.type = EventType::MOUSE_LEAVE; return true;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = EventType::EXPOSE; return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (mWindow) mWindow->MarkExposed();
+          out.type = EventType::EXPOSE;
+          return true;
         default: return false;
       }
     default:

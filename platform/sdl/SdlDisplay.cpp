@@ -1,17 +1,35 @@
 #include "platform/sdl/SdlDisplay.h"
 
-#include <cmath>
-
 namespace Platform {
 
-SdlDisplay::SdlDisplay(SdlBackend& backend, SdlWindow& window, SDL_Renderer* renderer,
-                       int desktopBits)
-    : mBackend(backend), mWindow(window), mRenderer(renderer), mDesktopBits(desktopBits) {}
+namespace {
 
-SdlDisplay::~SdlDisplay() {
-  if (mTexture) SDL_DestroyTexture(mTexture);
-  SDL_DestroyRenderer(mRenderer);
+Uint32 SdlFormatOf(const PixelFormat& format) {
+  if (format == PixelFormat::Rgb565()) return SDL_PIXELFORMAT_RGB565;
+  if (format == PixelFormat::Xrgb8888()) return SDL_PIXELFORMAT_RGB888;
+  return SDL_PIXELFORMAT_UNKNOWN;
 }
+
+// Locks the window's pixels where SDL asks for it, for one scope.
+class SurfaceLock {
+ public:
+  explicit SurfaceLock(SDL_Surface* surface) : mSurface(surface) {
+    mLocked = !SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0;
+  }
+  ~SurfaceLock() {
+    if (mLocked && SDL_MUSTLOCK(mSurface)) SDL_UnlockSurface(mSurface);
+  }
+  bool Locked() const { return mLocked; }
+
+ private:
+  SDL_Surface* mSurface;
+  bool mLocked;
+};
+
+}  // namespace
+
+SdlDisplay::SdlDisplay(SdlBackend& backend, SdlWindow& window, int desktopBits)
+    : mBackend(backend), mWindow(window), mDesktopBits(desktopBits) {}
 
 bool SdlDisplay::SetCooperativeLevel(bool exclusiveFullscreen) {
   const Uint32 flags = exclusiveFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
@@ -19,6 +37,7 @@ bool SdlDisplay::SetCooperativeLevel(bool exclusiveFullscreen) {
     return mBackend.Failed("SDL_SetWindowFullscreen");
   mFullscreen = exclusiveFullscreen;
   if (!mFullscreen) mModeBits = 0;
+  mWindow.MarkExposed();
   return true;
 }
 
@@ -43,39 +62,57 @@ std::shared_ptr<Surface> SdlDisplay::CreateOffscreenSurface(int width, int heigh
   return std::make_shared<Surface>(width, height, format, videoMemory);
 }
 
-bool SdlDisplay::EnsureTexture(const Surface& surface) {
-  if (mTexture && mTextureWidth == surface.Width() && mTextureHeight == surface.Height() &&
-      mTextureFormat == surface.Format()) {
-    return true;
-  }
-  Uint32 sdlFormat = 0;
-  if (surface.Format() == PixelFormat::Rgb565()) sdlFormat = SDL_PIXELFORMAT_RGB565;
-  else if (surface.Format() == PixelFormat::Xrgb8888()) sdlFormat = SDL_PIXELFORMAT_RGB888;
-  else return false;
-  if (mTexture) SDL_DestroyTexture(mTexture);
-  mTexture = SDL_CreateTexture(mRenderer, sdlFormat, SDL_TEXTUREACCESS_STREAMING, surface.Width(),
-                               surface.Height());
-  if (!mTexture) return mBackend.Failed("SDL_CreateTexture");
-  mTextureWidth = surface.Width();
-  mTextureHeight = surface.Height();
-  mTextureFormat = surface.Format();
-  return true;
-}
-
 bool SdlDisplay::Show(const Surface& surface) {
   const uint8_t* pixels = surface.Pixels();
-  if (!pixels || !EnsureTexture(surface)) return false;
-  if (SDL_UpdateTexture(mTexture, nullptr, pixels, surface.Pitch()) != 0)
-    return mBackend.Failed("SDL_UpdateTexture");
-  const SdlWindow::Placement p = mWindow.PicturePlacement();
-  SDL_Rect target{static_cast<int>(std::lround(p.left)), static_cast<int>(std::lround(p.top)),
-                  static_cast<int>(std::lround(surface.Width() * p.scale)),
-                  static_cast<int>(std::lround(surface.Height() * p.scale))};
-  SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-  SDL_RenderClear(mRenderer);
-  if (SDL_RenderCopy(mRenderer, mTexture, nullptr, &target) != 0)
-    return mBackend.Failed("SDL_RenderCopy");
-  SDL_RenderPresent(mRenderer);
+  if (!pixels || SdlFormatOf(surface.Format()) == SDL_PIXELFORMAT_UNKNOWN) return false;
+  SDL_Surface* out = SDL_GetWindowSurface(mWindow.Handle());
+  if (!out) return mBackend.Failed("SDL_GetWindowSurface");
+  // Uncovered, resized or new window pixels hold nothing of the picture: all of it goes again.
+  const bool whole = mWindow.TakeExposed() || out != mShownOn;
+  if (whole) mChanges.Forget();
+  mShownOn = out;
+  const std::vector<PixelRect> changed = mChanges.Take(
+      pixels, surface.Width(), surface.Height(), surface.Pitch(), surface.Format().BytesPerPixel());
+  if (changed.empty()) return true;
+  const Placement placement = PlacePicture(out->w, out->h, surface.Width(), surface.Height());
+  std::vector<SDL_Rect> sent;
+  {
+    SurfaceLock lock(out);
+    if (!lock.Locked()) return mBackend.Failed("SDL_LockSurface");
+    if (whole) SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+    for (const PixelRect& rect : changed) {
+      if (!Draw(surface, rect, out, placement)) {
+        mChanges.Forget();  // what was kept never reached the window
+        return false;
+      }
+      const PixelRect r = ScaledRect(rect, placement, out->w, out->h);
+      if (r.width > 0) sent.push_back({r.x, r.y, r.width, r.height});
+    }
+  }
+  const int result = whole ? SDL_UpdateWindowSurface(mWindow.Handle())
+                           : SDL_UpdateWindowSurfaceRects(mWindow.Handle(), sent.data(),
+                                                          static_cast<int>(sent.size()));
+  return result == 0 || mBackend.Failed("SDL_UpdateWindowSurface");
+}
+
+bool SdlDisplay::Draw(const Surface& surface, const PixelRect& rect, SDL_Surface* out,
+                      const Placement& p) {
+  const int bytes = surface.Format().BytesPerPixel();
+  const uint8_t* from = surface.Pixels() + static_cast<size_t>(rect.y) * surface.Pitch() +
+                        static_cast<size_t>(rect.x) * bytes;
+  int pitch = surface.Pitch();
+  const Uint32 format = SdlFormatOf(surface.Format());
+  if (format != out->format->format) {
+    pitch = rect.width * out->format->BytesPerPixel;
+    mConverted.resize(static_cast<size_t>(pitch) * rect.height);
+    if (SDL_ConvertPixels(rect.width, rect.height, format, from, surface.Pitch(),
+                          out->format->format, mConverted.data(), pitch) != 0) {
+      return mBackend.Failed("SDL_ConvertPixels");
+    }
+    from = mConverted.data();
+  }
+  const PixelTarget target{static_cast<uint8_t*>(out->pixels), out->w, out->h, out->pitch};
+  ScaleNearest(from, pitch, rect, target, p, out->format->BytesPerPixel);
   return true;
 }
 

@@ -1,18 +1,21 @@
 #pragma once
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/Display.h"
+#include "platform/sdl/FrameChanges.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace Platform {
 
-// Software surfaces presented through one streaming texture, scaled to the window by a whole
-// factor with nearest sampling and black borders.
+// Software surfaces presented through the window's own pixels (SDL's window surface, no
+// graphics library), scaled by a whole factor with nearest sampling and black borders. Only
+// the parts that changed since the last present are scaled and sent.
 class SdlDisplay : public Display {
  public:
-  SdlDisplay(SdlBackend& backend, SdlWindow& window, SDL_Renderer* renderer, int desktopBits);
-  ~SdlDisplay() override;
+  SdlDisplay(SdlBackend& backend, SdlWindow& window, int desktopBits);
 
   bool SetCooperativeLevel(bool exclusiveFullscreen) override;
   bool SetDisplayMode(int width, int height, int bitsPerPixel) override;
@@ -22,24 +25,24 @@ class SdlDisplay : public Display {
   bool AttachClipper() override { return mPrimary != nullptr; }
   bool Present() override;
   bool Flip() override;
-  void WaitForVerticalBlank() override {}  // presenting waits for it (vsync renderer)
+  void WaitForVerticalBlank() override {}  // presents are few and small: nothing to tear
 
  private:
   bool Show(const Surface& surface);
-  bool EnsureTexture(const Surface& surface);
+  // Scales one changed part of the picture into the window's pixels.
+  bool Draw(const Surface& surface, const PixelRect& rect, SDL_Surface* out, const Placement& p);
 
   SdlBackend& mBackend;  // keeps SDL's reasons for failures
   SdlWindow& mWindow;
-  SDL_Renderer* mRenderer;
-  SDL_Texture* mTexture = nullptr;
-  int mTextureWidth = 0;
-  int mTextureHeight = 0;
-  PixelFormat mTextureFormat;
   int mDesktopBits;
   bool mFullscreen = false;
   int mModeBits = 0;
   std::shared_ptr<Surface> mPrimary;
   std::shared_ptr<Surface> mBack;
+  FrameChanges mChanges;
+  // The window pixels the kept picture was shown on; another one is painted whole.
+  SDL_Surface* mShownOn = nullptr;
+  std::vector<uint8_t> mConverted;  // a changed part in the window's format, when that differs
 };
 
 }  // namespace Platform

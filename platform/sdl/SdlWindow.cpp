@@ -31,15 +31,11 @@ int SdlWindow::ScaleFactor(int logicalWidth, int logicalHeight, int usableWidth,
   return std::max(1, std::min(usableWidth / logicalWidth, usableHeight / logicalHeight));
 }
 
-SdlWindow::Placement SdlWindow::PicturePlacement() const {
+Placement SdlWindow::PicturePlacement() const {
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(mWindow, &w, &h);
-  // A whole-number scale keeps pixels sharp; only a window smaller than the screen shrinks it.
-  double scale = std::min(static_cast<double>(w) / mLogicalWidth, static_cast<double>(h) / mLogicalHeight);
-  if (scale >= 1.0) scale = std::floor(scale);
-  if (scale <= 0.0) scale = 1.0;
-  return {(w - mLogicalWidth * scale) / 2.0, (h - mLogicalHeight * scale) / 2.0, scale};
+  return PlacePicture(w, h, mLogicalWidth, mLogicalHeight);
 }
 
 void SdlWindow::ToLogical(int windowX, int windowY, int& x, int& y) const {

@@ -1,7 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/Window.h"
+#include "platform/sdl/PictureScaler.h"
 
 namespace Platform {
 
@@ -23,13 +26,11 @@ class SdlWindow : public Window {
   SDL_Window* Handle() const { return mWindow; }
   int LogicalWidth() const { return mLogicalWidth; }
   int LogicalHeight() const { return mLogicalHeight; }
-  // Where the logical screen lies in the window (in window pixels), letterboxed.
-  struct Placement {
-    double left;
-    double top;
-    double scale;
-  };
+  // Where the logical screen lies in the window (in window coordinates), letterboxed.
   Placement PicturePlacement() const;
+  // The window's pixels were lost (uncovered, resized): the next present repaints them all.
+  void MarkExposed() { mExposed = true; }
+  bool TakeExposed() { return std::exchange(mExposed, false); }
   // Window pixels to logical pixels, through the picture's scale and letterbox.
   void ToLogical(int windowX, int windowY, int& x, int& y) const;
 
@@ -41,6 +42,7 @@ class SdlWindow : public Window {
   SDL_Window* mWindow;
   int mLogicalWidth;
   int mLogicalHeight;
+  bool mExposed = true;
 };
 
 }  // namespace Platform
