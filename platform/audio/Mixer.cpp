@@ -9,6 +9,13 @@ float DecibelsToGain(int hundredthsDb) {
   return hundredthsDb <= SILENT_VOLUME ? 0.0f : std::pow(10.0f, hundredthsDb / 2000.0f);
 }
 
+// The value a fraction t of the way from sample a to sample b, in -1..1. Scaling after the
+// interpolation by a power of two gives the same floats as interpolating scaled values.
+float Between(int16_t a, int16_t b, float t) {
+  const float fa = a, fb = b;
+  return (fa + (fb - fa) * t) * (1.0f / 32768.0f);
+}
+
 }  // namespace
 
 Mixer::Mixer(int maxVoices) : maxVoices_(maxVoices) {}
@@ -177,14 +184,14 @@ void Mixer::MixVoice(Voice& voice, float* out, int frames) {
     const float t = static_cast<float>(pos - i0);
     const uint32_t i1 = i0 + 1 < end ? i0 + 1 : (voice.loop ? s.loopStart : i0);
     if (s.channels == 1) {
-      const float x = s.data[i0] + (s.data[i1] - s.data[i0]) * t;
+      const float x = Between(s.data[i0], s.data[i1], t);
       out[2 * i] += x * left;
       out[2 * i + 1] += x * right;
     } else {
-      const float* a = &s.data[2 * size_t(i0)];
-      const float* b = &s.data[2 * size_t(i1)];
-      out[2 * i] += (a[0] + (b[0] - a[0]) * t) * left;
-      out[2 * i + 1] += (a[1] + (b[1] - a[1]) * t) * right;
+      const int16_t* a = &s.data[2 * size_t(i0)];
+      const int16_t* b = &s.data[2 * size_t(i1)];
+      out[2 * i] += Between(a[0], b[0], t) * left;
+      out[2 * i + 1] += Between(a[1], b[1], t) * right;
     }
     pos += step;
   }

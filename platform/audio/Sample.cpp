@@ -1,5 +1,7 @@
 #include "platform/audio/Sample.h"
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace Platform {
 
@@ -8,11 +10,15 @@ bool IsPlayableFormat(const PcmFormat& format) {
          format.rate >= MIN_SAMPLE_RATE && format.rate <= MAX_SAMPLE_RATE;
 }
 
+// A 16-bit sound's frames are its bytes, as this machine reads them.
+static_assert(std::endian::native == std::endian::little);
+
 Sample::Sample(const PcmFormat& format, std::vector<uint8_t> pcm) : format_(format), pcm_(std::move(pcm)) {
   const size_t align = std::max(1, format_.BlockAlign());
   pcm_.resize(pcm_.size() / align * align);
-  loopEnd_ = Length();
-  Publish();
+  loopEnd_ = static_cast<uint32_t>(pcm_.size() / align);
+  locked_ = true;  // the bytes are here once, for the first frames
+  Unlock();
 }
 
 int Sample::Mode() const {
@@ -24,12 +30,25 @@ void Sample::SetLoopMode(int loopMode) {
   loopMode_ = loopMode & (SAMPLE_LOOP_OFF | SAMPLE_LOOP_NORMAL);
 }
 
-uint32_t Sample::Length() const {
-  const size_t align = std::max(1, format_.BlockAlign());
-  return static_cast<uint32_t>(pcm_.size() / align);
+uint8_t* Sample::Lock() {
+  if (!locked_ && !KeepsBytes()) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(frames_->data.data());
+    pcm_.assign(bytes, bytes + ByteSize());
+  }
+  locked_ = true;
+  return pcm_.data();
 }
 
-void Sample::Unlock() { Publish(); }
+const uint8_t* Sample::Data() const {
+  if (locked_ || KeepsBytes()) return pcm_.data();
+  return reinterpret_cast<const uint8_t*>(frames_->data.data());
+}
+
+void Sample::Unlock() {
+  Publish();
+  if (locked_ && !KeepsBytes()) std::vector<uint8_t>().swap(pcm_);
+  locked_ = false;
+}
 
 void Sample::SetLoopPoints(uint32_t start, uint32_t end) {
   const uint32_t length = Length();
@@ -48,19 +67,21 @@ void Sample::Publish() {
   auto frames = std::make_shared<SampleFrames>();
   frames->channels = format_.channels;
   frames->rate = format_.rate;
-  frames->length = Length();
+  if (locked_ || KeepsBytes()) {
+    const size_t align = std::max(1, format_.BlockAlign());
+    frames->length = static_cast<uint32_t>(pcm_.size() / align);
+    frames->data.resize(size_t(frames->length) * format_.channels);
+    if (format_.bits == 8) {
+      for (size_t i = 0; i < frames->data.size(); ++i) frames->data[i] = static_cast<int16_t>((int(pcm_[i]) - 128) * 256);
+    } else {
+      std::memcpy(frames->data.data(), pcm_.data(), frames->data.size() * sizeof(int16_t));
+    }
+  } else {
+    frames->length = frames_->length;
+    frames->data = frames_->data;
+  }
   frames->loopStart = loopStart_;
   frames->loopEnd = loopEnd_;
-  const size_t values = size_t(frames->length) * format_.channels;
-  frames->data.resize(values);
-  if (format_.bits == 8) {
-    for (size_t i = 0; i < values; ++i) frames->data[i] = (int(pcm_[i]) - 128) / 128.0f;
-  } else {
-    for (size_t i = 0; i < values; ++i) {
-      const auto s = static_cast<int16_t>(pcm_[2 * i] | (pcm_[2 * i + 1] << 8));
-      frames->data[i] = s / 32768.0f;
-    }
-  }
   frames_ = std::move(frames);
 }
 

@@ -111,6 +111,30 @@ TEST(Mixer, UnlockedEditsReachOnlyVoicesStartedAfterwards) {
   EXPECT_GT(Rms(Render(mixer, 2000)), 10000);
 }
 
+// A 16-bit sample holds its bytes only as its frames; the raw bytes must survive every way in
+// and out, for both layouts.
+TEST(Mixer, SampleBytesSurviveLockEditAndLoopPoints) {
+  for (const PcmFormat& format : {PcmFormat{2, 22050, 16}, PcmFormat{1, 22050, 8}}) {
+    const std::vector<uint8_t> tone = SoundTest::Tone(format, 300);
+    Sample sample(format, tone);
+    EXPECT_EQ(std::vector<uint8_t>(sample.Data(), sample.Data() + sample.ByteSize()), tone);
+    uint8_t* bytes = sample.Lock();
+    bytes[0] ^= 0x5A;
+    EXPECT_EQ(sample.Data(), bytes) << "reads see the edit in progress";
+    sample.Unlock();
+    std::vector<uint8_t> edited = tone;
+    edited[0] ^= 0x5A;
+    sample.SetLoopPoints(10, 20);
+    EXPECT_EQ(std::vector<uint8_t>(sample.Data(), sample.Data() + sample.ByteSize()), edited);
+    EXPECT_EQ(sample.Length(), 300u);
+    const auto frames = sample.Frames();
+    EXPECT_EQ(frames->loopStart, 10u);
+    EXPECT_EQ(frames->data.size(), 300u * format.channels);
+    const int first = format.bits == 8 ? (edited[0] - 128) * 256 : int16_t(edited[0] | edited[1] << 8);
+    EXPECT_EQ(frames->data[0], first) << format.bits;
+  }
+}
+
 TEST(Mixer, RefusesBeyondItsVoicesAndEmptySamples) {
   Mixer mixer(2);
   const auto frames = ToneFrames({1, 44100, 16}, 10);

@@ -170,7 +170,7 @@ TEST_F(SoundManagerTest, InstanceLifecycle) {
 
 TEST_F(SoundManagerTest, AVoiceTheMixerCannotGiveIsARefusedPlay) {
   LoadTone(0);
-  const auto frames = std::make_shared<Platform::SampleFrames>(Platform::SampleFrames{1, 44100, 1, 0, 1, {0.0f}});
+  const auto frames = std::make_shared<Platform::SampleFrames>(Platform::SampleFrames{1, 44100, 1, 0, 1, {0}});
   while (engine_->GetMixer().AddVoice(frames) != 0) {
   }
   EXPECT_EQ(manager_->GetSoundInstance(0), nullptr);
