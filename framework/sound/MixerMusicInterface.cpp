@@ -41,12 +41,22 @@ void MixerMusicInterface::Forget(Song& song) {
   song.module = song.voice = 0;
 }
 
-bool MixerMusicInterface::LoadMusic(int songId, const std::string& fileName) {
+// Two songs of one module (faded against each other) read and check the file once; each still
+// plays on its own.
+int MixerMusicInterface::ModuleOf(const std::string& fileName) {
+  for (const auto& [id, song] : songs_) {
+    if (song.module && song.moduleFile == fileName) return mixer_.ShareModule(song.module);
+  }
   std::vector<uint8_t> bytes;
-  if (!Platform::ReadFile(fileName, bytes)) return false;
+  if (!Platform::ReadFile(fileName, bytes)) return 0;
+  return mixer_.AddModule(bytes.data(), bytes.size());
+}
+
+bool MixerMusicInterface::LoadMusic(int songId, const std::string& fileName) {
   Song song;
-  song.module = mixer_.AddModule(bytes.data(), bytes.size());
+  song.module = ModuleOf(fileName);
   if (!song.module) return false;
+  song.moduleFile = fileName;
   Register(songId, std::move(song));
   return true;
 }

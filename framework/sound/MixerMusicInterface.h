@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 #include <memory>
 #include "framework/sound/MusicInterface.h"
 #include "platform/audio/AudioEngine.h"
@@ -39,6 +40,7 @@ class MixerMusicInterface : public MusicInterface {
  private:
   struct Song {
     int module = 0;                            // mixer module handle, or 0 for a sample song
+    std::string moduleFile;                    // the file the module was read from
     std::shared_ptr<Platform::Sample> sample;
     int voice = 0;                             // the sample's voice while it has one
     double volume = 0;                         // starts silent, so a first FadeIn rises
@@ -48,6 +50,8 @@ class MixerMusicInterface : public MusicInterface {
     bool paused = false;
   };
   Song* Find(int songId);
+  // A song's module read from this file already, shared; else the file read; 0 on failure.
+  int ModuleOf(const std::string& fileName);
   void Register(int songId, Song song);
   void Forget(Song& song);
   int EffectiveVolume(const Song& song) const;

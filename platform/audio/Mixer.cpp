@@ -109,6 +109,15 @@ int Mixer::AddModule(const uint8_t* data, size_t size) {
   return handle;
 }
 
+int Mixer::ShareModule(int module) {
+  std::lock_guard lock(mutex_);
+  ModulePlayer* original = FindModule(module);
+  if (!original) return 0;
+  const int handle = nextHandle_++;
+  modules_.emplace(handle, original->Share());
+  return handle;
+}
+
 void Mixer::RemoveModule(int module) {
   std::unique_ptr<ModulePlayer> doomed;  // destroyed outside the lock
   std::lock_guard lock(mutex_);

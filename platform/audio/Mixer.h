@@ -39,6 +39,9 @@ class Mixer {
 
   // A module from the bytes of a tracker file; 0 when libopenmpt cannot read it.
   int AddModule(const uint8_t* data, size_t size);
+  // A second module over the same bytes as `module`, stopped, with its own transport; 0 when
+  // there is no such module.
+  int ShareModule(int module);
   void RemoveModule(int module);
   void PlayModule(int module);
   void StopModule(int module);

@@ -154,6 +154,25 @@ TEST_F(MusicTest, TwoSongsFromOneFileCrossfade) {
   EXPECT_NEAR(Rms(Pull(0.2)) / alone, 1.0, 0.05) << "the survivor alone, at full level";
 }
 
+// A stopped module gives its decoded copy back and makes it again from the bytes read once.
+TEST_F(MusicTest, SongsOfOneFileReadItOnceAndPlayAgainAfterAStop) {
+  ASSERT_TRUE(music_->LoadMusic(1, "music\\song.it"));
+  fs::remove(Path("music/song.it"));
+  ASSERT_TRUE(music_->LoadMusic(2, "music\\song.it")) << "the bytes read for song 1";
+  EXPECT_FALSE(music_->LoadMusic(3, "music\\other.it"));
+  music_->PlayMusic(2, 0, false);
+  EXPECT_GT(Rms(Pull(0.5)), 1000);
+  music_->StopMusic(2);
+  EXPECT_EQ(Rms(Pull(0.2)), 0.0);
+  music_->PlayMusic(2, 0, false);
+  EXPECT_GT(Rms(Pull(0.5)), 1000) << "made again after the stop";
+  music_->StopMusic(2);
+  music_->StopMusic(1);
+  music_->PlayMusic(1, 1, false);
+  EXPECT_LT(Rms(Pull(0.5)), 50) << "order 1 of a remade module";
+  EXPECT_GT(Rms(Pull(1.0)), 1000) << "then order 0";
+}
+
 TEST_F(MusicTest, MasterVolumeScalesWithoutTouchingSongVolumes) {
   ASSERT_TRUE(music_->LoadMusic(1, "music\\song.it"));
   music_->PlayMusic(1, 0, false);
