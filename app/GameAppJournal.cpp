@@ -5,6 +5,7 @@
 #include "framework/graphics/DDImage.h"
 #include "framework/graphics/DDInterface.h"
 #include "framework/widgets/WidgetManager.h"
+#include "platform/FreeMemory.h"
 #include "platform/PngFile.h"
 
 namespace Saltmere {
@@ -90,6 +91,7 @@ void GameApp::TakeShot(const std::string& file) {
   for (uint32_t& p : pixels) p |= 0xFF000000u;
   if (!Platform::WritePng(file, pixels, mWidth, mHeight))
     std::fprintf(stderr, "saltmere: the screenshot %s could not be written\n", file.c_str());
+  Platform::ReturnFreeMemory();  // the picture's copies are not the game's: measurements stay fair
 }
 
 // As the player closing the window.

@@ -8,6 +8,7 @@
 #include "framework/app/ZestralApp.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Clock.h"
+#include "platform/FreeMemory.h"
 #include "platform/Window.h"
 
 namespace Zestral {
@@ -97,6 +98,7 @@ void ZestralApp::UpdateFrame() {
   if (mLoadingThreadCompleted && !mLoadingCompletedAcknowledged) {
     mLoadingCompletedAcknowledged = true;
     ResourcesLoaded();
+    Platform::ReturnFreeMemory();  // the decoding buffers of loading
     RunArmedCrashTest();
   }
   UpdateMusic();

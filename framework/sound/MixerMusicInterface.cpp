@@ -2,6 +2,7 @@
 #include <cmath>
 #include "framework/sound/MusicSampleLoader.h"
 #include "platform/Files.h"
+#include "platform/FreeMemory.h"
 
 namespace Zestral {
 namespace {
@@ -129,6 +130,7 @@ void MixerMusicInterface::StopMusic(int songId) {
   song->step = 0;
   if (song->module) {
     mixer_.StopModule(song->module);
+    Platform::ReturnFreeMemory();  // a stopped module gave back its decoded samples
   } else if (song->voice) {
     mixer_.RemoveVoice(song->voice);
     song->voice = 0;

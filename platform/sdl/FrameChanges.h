@@ -12,24 +12,23 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-// The picture last shown in the window, kept to find what the next one changes: presenting
-// only the changed parts keeps an idle screen almost free.
+// What the next picture changes of the one last shown in the window: presenting only the
+// changed parts keeps an idle screen almost free. Each tile of the shown picture is kept as a
+// 64-bit digest rather than its pixels, which would cost a whole screen of memory.
 class FrameChanges {
  public:
-  // Compares `pixels` (width x height, rows `pitch` bytes apart) with the kept picture in tiles,
-  // keeps the new picture and returns the areas that differ, merged into few rectangles. A
-  // picture of another size or pixel size than the kept one is all changed.
+  // Compares `pixels` (width x height, rows `pitch` bytes apart) with the kept picture tile by
+  // tile, keeps the new picture's digests and returns the areas that differ, merged into few
+  // rectangles. A picture of another size or pixel size than the kept one is all changed.
   std::vector<PixelRect> Take(const uint8_t* pixels, int width, int height, int pitch,
                               int bytesPerPixel);
   // Forgets the kept picture, so that the next one counts as all changed.
-  void Forget() { mShown.clear(); }
+  void Forget() { mDigests.clear(); }
 
  private:
-  std::vector<PixelRect> TakeAll(const uint8_t* pixels);
-  bool TileChanged(const uint8_t* pixels, int x, int y, int width, int height) const;
-  void KeepTile(const uint8_t* pixels, int x, int y, int width, int height);
+  uint64_t TileDigest(const uint8_t* pixels, int x, int y, int width, int height) const;
 
-  std::vector<uint8_t> mShown;
+  std::vector<uint64_t> mDigests;  // tile by tile, row by row
   int mWidth = 0;
   int mHeight = 0;
   int mPitch = 0;
