@@ -74,11 +74,9 @@ void GameApp::Init() {
   Platform::srand(mSeed);
   if (mRecorder) mRecorder->Begin(mSeed, mSessionTime);
 
-  for (int id = 0; id < IMAGE_COUNT; ++id) {
-    if (!LoadGameImage(id)) {
-      Shutdown();
-      return;
-    }
+  if (!LoadFirstImages()) {
+    Shutdown();
+    return;
   }
   MakeFonts();
   auto* loading = new LoadingScreen(this, this);

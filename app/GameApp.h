@@ -95,7 +95,9 @@ class GameApp : public Zestral::ZestralApp,
   void SetMusicVolume(double volume) override;
 
   // Game operations.
-  bool LoadGameImage(int id);
+  // The images drawn while loading runs (the loading screen's and the cursors'); the loading
+  // thread loads the rest. False after a missing one was reported and a close asked for.
+  bool LoadFirstImages();
   void StartGame() override;
   void NewGame();
   void ContinueGame();
@@ -213,6 +215,9 @@ class GameApp : public Zestral::ZestralApp,
 
  private:
   // Loading.
+  // Decodes on this thread and one helper; stores them in id order, or reports the first
+  // missing one and asks to close. Progress counts each image when asked.
+  bool LoadGameImages(const std::vector<int>& ids, bool countProgress);
   void MakeFonts();
   void SetCursorImages();
   void StartMusic();

@@ -1,5 +1,11 @@
-// The game's tables and their loading: the 88 images on the main thread at start, the sounds,
-// move arrows and animations on the loading thread.
+// The game's tables and their loading: the images the loading screen draws on the main thread at
+// start, so that it shows at once; the other images, the sounds, move arrows and animations on
+// the loading thread. Images are decoded on two threads: decoding is most of loading's work.
+#include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <thread>
+
 #include "game/board/ArrowImages.h"
 #include "app/GameApp.h"
 #include "framework/font/ImageFont.h"
@@ -7,6 +13,7 @@
 #include "framework/sound/MusicInterface.h"
 #include "framework/sound/SoundManager.h"
 #include "game/screens/AnimDefReader.h"
+#include "platform/CrashHandler.h"
 
 namespace Saltmere {
 
@@ -19,19 +26,54 @@ constexpr const char* kAnimFile = "data\\anims.txt";
 constexpr ImageId kCursorImages[Zestral::NUM_CURSORS] = {IMAGE_CURSOR1, IMAGE_POINTER2,
                                                          IMAGE_OVERHAND, IMAGE_TYPER};
 
+// What is drawn before loading ends: the loading screen and the custom cursors (the shovel
+// too, which UpdateCursor draws itself). Nothing else reads the image table until then.
+constexpr int kFirstImages[] = {IMAGE_TITLE,   IMAGE_SMSPARKLE, IMAGE_GOLDBAR,       IMAGE_ANCHOR,
+                                IMAGE_QUILLFOXLOGO, IMAGE_QUILLFOXURL, IMAGE_CURSOR1, IMAGE_POINTER2,
+                                IMAGE_OVERHAND, IMAGE_TYPER,    IMAGE_CURSORSHOVEL};
+
+std::vector<int> LaterImages() {
+  std::vector<int> ids;
+  for (int id = 0; id < IMAGE_COUNT; ++id) {
+    if (std::find(std::begin(kFirstImages), std::end(kFirstImages), id) == std::end(kFirstImages))
+      ids.push_back(id);
+  }
+  return ids;
+}
+
 }  // namespace
 
-bool GameApp::LoadGameImage(int id) {
-  const std::string name = ImageName(id);
-  Zestral::DDImage* image = LoadImageFile("images\\" + name);
-  mImages[id].reset(image);
-  if (!image) {
-    ShowFatalMessage("Failed to load images\\" + name);
-    mCloseRequested = true;
-    return false;
+bool GameApp::LoadFirstImages() {
+  return LoadGameImages(std::vector<int>(std::begin(kFirstImages), std::end(kFirstImages)), false);
+}
+
+bool GameApp::LoadGameImages(const std::vector<int>& ids, bool countProgress) {
+  std::vector<std::unique_ptr<Zestral::DDImage>> made(ids.size());
+  std::atomic<size_t> next{0};
+  auto decode = [&] {
+    for (size_t i; (i = next++) < ids.size();) {
+      made[i].reset(LoadImageFile(std::string("images\\") + ImageName(ids[i])));
+      if (made[i]) made[i]->BuildSurface();
+      if (countProgress) ++mCompletedLoadingThreadTasks;
+    }
+  };
+  std::thread helper([&] {
+    Platform::PrepareThreadForCrashes();
+    decode();
+  });
+  decode();
+  helper.join();
+  // Stored and reported in id order, as if loaded one by one.
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const std::string name = ImageName(ids[i]);
+    if (!made[i]) {
+      ShowFatalMessage("Failed to load images\\" + name);
+      RequestClose();
+      return false;
+    }
+    mImageMap[name] = made[i].get();
+    mImages[ids[i]] = std::move(made[i]);
   }
-  mImageMap[name] = image;
-  image->BuildSurface();
   return true;
 }
 
@@ -64,8 +106,9 @@ void GameApp::StartMusic() {
 }
 
 void GameApp::LoadResources() {
-  mNumLoadingThreadTasks = SOUND_COUNT;
-  if (!LoadSounds()) return;
+  const std::vector<int> later = LaterImages();
+  mNumLoadingThreadTasks = SOUND_COUNT + static_cast<int>(later.size());
+  if (!LoadGameImages(later, true) || !LoadSounds()) return;
   ++mCompletedLoadingThreadTasks;
   mArrows = MakeArrowImages(GetImage(IMAGE_ARROWVERT), GetImage(IMAGE_ARROWDIAG));
   // A failure has shown its message and asked to close.

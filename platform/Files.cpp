@@ -116,7 +116,12 @@ bool ReadFile(const std::string& name, std::vector<uint8_t>& out) {
   if (!fs::is_regular_file(path, ec)) return false;  // reading a folder would throw
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the size the file has (a file that grows meanwhile is read to its new end).
+  const auto size = fs::file_size(path, ec);
+  out.resize(ec ? 0 : static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<size_t>(in.gcount()));
+  if (in) out.insert(out.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
 }
 

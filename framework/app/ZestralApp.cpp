@@ -130,9 +130,15 @@ std::string ZestralApp::GetString(const std::string& id) const {
   return it == mStringTable.end() ? std::string() : it->second;
 }
 
-void ZestralApp::AddMemoryImage(MemoryImage* image) { mMemoryImages.insert(image); }
+void ZestralApp::AddMemoryImage(MemoryImage* image) {
+  std::lock_guard<std::mutex> lock(mMemoryImagesLock);
+  mMemoryImages.insert(image);
+}
 
-void ZestralApp::RemoveMemoryImage(MemoryImage* image) { mMemoryImages.erase(image); }
+void ZestralApp::RemoveMemoryImage(MemoryImage* image) {
+  std::lock_guard<std::mutex> lock(mMemoryImagesLock);
+  mMemoryImages.erase(image);
+}
 
 double ZestralApp::LoadingProgress() {
   if (mLoadingCompletedAcknowledged) return 1.0;

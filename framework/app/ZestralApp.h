@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -196,6 +197,7 @@ class ZestralApp : public WidgetHost, public MemoryImageRegistry, public FontHos
   std::deque<Platform::Event> mMessageQueue;
   bool mStopQueueing = false;
   std::set<MemoryImage*> mMemoryImages;
+  std::mutex mMemoryImagesLock;  // images are made on the loading thread and its helper too
 
   // URL opening
   bool mIsOpeningUrl = false;
