@@ -98,6 +98,8 @@ class GameApp : public Zestral::ZestralApp,
   // The images drawn while loading runs (the loading screen's and the cursors'); the loading
   // thread loads the rest. False after a missing one was reported and a close asked for.
   bool LoadFirstImages();
+  // Once the loading screen is gone for good.
+  void ReleaseLoadingScreenImages();
   void StartGame() override;
   void NewGame();
   void ContinueGame();

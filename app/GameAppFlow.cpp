@@ -42,6 +42,7 @@ void FoldGameTime(Board& board) {
 void GameApp::PlayChosen() {
   if (mSidePanel) return;
   Discard(mLoadingScreen);
+  ReleaseLoadingScreenImages();
   BuildMainScreen();
   ShowTitle();
 }

@@ -14,6 +14,7 @@
 #include "framework/sound/SoundManager.h"
 #include "game/screens/AnimDefReader.h"
 #include "platform/CrashHandler.h"
+#include "platform/FreeMemory.h"
 
 namespace Saltmere {
 
@@ -32,6 +33,11 @@ constexpr int kFirstImages[] = {IMAGE_TITLE,   IMAGE_SMSPARKLE, IMAGE_GOLDBAR,  
                                 IMAGE_QUILLFOXLOGO, IMAGE_QUILLFOXURL, IMAGE_CURSOR1, IMAGE_POINTER2,
                                 IMAGE_OVERHAND, IMAGE_TYPER,    IMAGE_CURSORSHOVEL};
 
+// Drawn only by the loading screen, which never comes back: let go of when it goes (the title
+// picture with its surface is over 2 MiB).
+constexpr int kLoadingScreenOnlyImages[] = {IMAGE_TITLE, IMAGE_ANCHOR, IMAGE_GOLDBAR,
+                                            IMAGE_QUILLFOXLOGO, IMAGE_QUILLFOXURL};
+
 std::vector<int> LaterImages() {
   std::vector<int> ids;
   for (int id = 0; id < IMAGE_COUNT; ++id) {
@@ -45,6 +51,19 @@ std::vector<int> LaterImages() {
 
 bool GameApp::LoadFirstImages() {
   return LoadGameImages(std::vector<int>(std::begin(kFirstImages), std::end(kFirstImages)), false);
+}
+
+void GameApp::ReleaseLoadingScreenImages() {
+  for (int id : kLoadingScreenOnlyImages) {
+    Zestral::Image* image = mImages[id].get();
+    // An animation that names one holds it.
+    const bool animated = std::any_of(mAnims.begin(), mAnims.end(),
+                                      [&](const auto& anim) { return anim.second.image == image; });
+    if (!image || animated) continue;
+    mImageMap.erase(ImageName(id));
+    mImages[id].reset();
+  }
+  Platform::ReturnFreeMemory();
 }
 
 bool GameApp::LoadGameImages(const std::vector<int>& ids, bool countProgress) {

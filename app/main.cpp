@@ -10,6 +10,7 @@
 #include "framework/app/CrashReporter.h"
 #include "framework/app/CrashTest.h"
 #include "platform/Backend.h"
+#include "platform/FreeMemory.h"
 #include "platform/QuitSignal.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     if (!player->Load(options.Value("--replay"), error)) return Fail(error);
   }
   if (options.Has("--headless")) Platform::SelectBackend(Platform::BackendKind::HEADLESS);
+  Platform::UseOneMemoryPool();
   Platform::InstallQuitSignalHandlers();
 
   Zestral::CrashReporter crashReporter;  // before the application, gone after it
