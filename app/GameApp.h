@@ -217,13 +217,14 @@ class GameApp : public Zestral::ZestralApp,
 
  private:
   // Loading.
-  // Decodes on this thread and one helper; stores them in id order, or reports the first
-  // missing one and asks to close. Progress counts each image when asked.
-  bool LoadGameImages(const std::vector<int>& ids, bool countProgress);
+  // Null when the file is missing or unreadable; safe on any thread.
+  std::unique_ptr<Zestral::DDImage> DecodeGameImage(int id);
+  // Into the table and the map in id order; the first missing one is reported and a close asked.
+  bool StoreGameImages(const std::vector<int>& ids,
+                       std::vector<std::unique_ptr<Zestral::DDImage>>& made);
   void MakeFonts();
   void SetCursorImages();
   void StartMusic();
-  bool LoadSounds();
   // The main screen: side panel, menu buttons and pirate head; then the title.
   void BuildMainScreen();
   void ShowMenuButton(int id, bool shown);

@@ -1,8 +1,11 @@
 // The game's tables and their loading: the images the loading screen draws on the main thread at
 // start, so that it shows at once; the other images, the sounds, move arrows and animations on
-// the loading thread. Images are decoded on two threads: decoding is most of loading's work.
+// the loading thread. Pictures and sounds are decoded on two threads: decoding is most of
+// loading's work.
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -47,10 +50,27 @@ std::vector<int> LaterImages() {
   return ids;
 }
 
+// Runs task(0) .. task(count - 1), each once, on this thread and one helper.
+void OnTwoThreads(size_t count, const std::function<void(size_t)>& task) {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < count;) task(i);
+  };
+  std::thread helper([&] {
+    Platform::PrepareThreadForCrashes();
+    work();
+  });
+  work();
+  helper.join();
+}
+
 }  // namespace
 
 bool GameApp::LoadFirstImages() {
-  return LoadGameImages(std::vector<int>(std::begin(kFirstImages), std::end(kFirstImages)), false);
+  const std::vector<int> ids(std::begin(kFirstImages), std::end(kFirstImages));
+  std::vector<std::unique_ptr<Zestral::DDImage>> made(ids.size());
+  OnTwoThreads(ids.size(), [&](size_t i) { made[i] = DecodeGameImage(ids[i]); });
+  return StoreGameImages(ids, made);
 }
 
 void GameApp::ReleaseLoadingScreenImages() {
@@ -66,23 +86,14 @@ void GameApp::ReleaseLoadingScreenImages() {
   Platform::ReturnFreeMemory();
 }
 
-bool GameApp::LoadGameImages(const std::vector<int>& ids, bool countProgress) {
-  std::vector<std::unique_ptr<Zestral::DDImage>> made(ids.size());
-  std::atomic<size_t> next{0};
-  auto decode = [&] {
-    for (size_t i; (i = next++) < ids.size();) {
-      made[i].reset(LoadImageFile(std::string("images\\") + ImageName(ids[i])));
-      if (made[i]) made[i]->BuildSurface();
-      if (countProgress) ++mCompletedLoadingThreadTasks;
-    }
-  };
-  std::thread helper([&] {
-    Platform::PrepareThreadForCrashes();
-    decode();
-  });
-  decode();
-  helper.join();
-  // Stored and reported in id order, as if loaded one by one.
+std::unique_ptr<Zestral::DDImage> GameApp::DecodeGameImage(int id) {
+  std::unique_ptr<Zestral::DDImage> image(LoadImageFile(std::string("images\\") + ImageName(id)));
+  if (image) image->BuildSurface();
+  return image;
+}
+
+bool GameApp::StoreGameImages(const std::vector<int>& ids,
+                              std::vector<std::unique_ptr<Zestral::DDImage>>& made) {
   for (size_t i = 0; i < ids.size(); ++i) {
     const std::string name = ImageName(ids[i]);
     if (!made[i]) {
@@ -124,32 +135,37 @@ void GameApp::StartMusic() {
   mMusicSlot = 0;
 }
 
+// The other images and the sounds are independent of one another: two threads take them in
+// turn. Failures are then reported in the order of a one-by-one load: images, then sounds.
 void GameApp::LoadResources() {
   const std::vector<int> later = LaterImages();
+  const bool withSounds = mSoundManager && mSoundManager->Initialized();
   mNumLoadingThreadTasks = SOUND_COUNT + static_cast<int>(later.size());
-  if (!LoadGameImages(later, true) || !LoadSounds()) return;
+  if (!withSounds) mCompletedLoadingThreadTasks += SOUND_COUNT;  // no device: nothing to load
+  std::vector<std::unique_ptr<Zestral::DDImage>> made(later.size());
+  std::array<bool, SOUND_COUNT> soundLoaded{};
+  OnTwoThreads(later.size() + (withSounds ? SOUND_COUNT : 0), [&](size_t i) {
+    if (i < later.size()) {
+      made[i] = DecodeGameImage(later[i]);
+    } else {
+      const int id = static_cast<int>(i - later.size());
+      soundLoaded[id] = mSoundManager->LoadSound(id, std::string("sounds\\") + SoundName(id));
+    }
+    ++mCompletedLoadingThreadTasks;
+  });
+  if (!StoreGameImages(later, made)) return;
+  for (int id = 0; withSounds && id < SOUND_COUNT; ++id) {
+    if (!soundLoaded[id]) {
+      ShowFatalMessage(std::string("Failed to load sounds\\") + SoundName(id));
+      RequestClose();
+      return;
+    }
+  }
   ++mCompletedLoadingThreadTasks;
   mArrows = MakeArrowImages(GetImage(IMAGE_ARROWVERT), GetImage(IMAGE_ARROWDIAG));
   // A failure has shown its message and asked to close.
   if (!ReadAnimDefs(kAnimFile, mAnims, *this)) return;
   ++mCompletedLoadingThreadTasks;
-}
-
-bool GameApp::LoadSounds() {
-  if (!mSoundManager || !mSoundManager->Initialized()) {
-    mCompletedLoadingThreadTasks += SOUND_COUNT;  // no device: nothing to load, nothing missing
-    return true;
-  }
-  for (int id = 0; id < SOUND_COUNT; ++id) {
-    const std::string name = SoundName(id);
-    if (!mSoundManager->LoadSound(id, "sounds\\" + name)) {
-      ShowFatalMessage("Failed to load sounds\\" + name);
-      RequestClose();
-      return false;
-    }
-    ++mCompletedLoadingThreadTasks;
-  }
-  return true;
 }
 
 Zestral::Image* GameApp::GetArrowImage(int dx, int dy) {
