@@ -6,8 +6,8 @@
 // - BM_GameHeadless: the same idle figures without a window, in this process: the game's own
 //   updating and drawing without the desktop's presenting.
 // - BM_GameInAWindow: the real program in a window on Xvfb, replaying a journal on the real
-//   clock: processor time while the title waits and while a level waits for the player, and the
-//   resident and anonymous memory in the level. Goals: at most 2% of one core while a level
+//   clock: processor time while the title waits and while a level waits for the player, and then
+//   the resident and anonymous memory in the level. Goals: at most 2% of one core while a level
 //   waits, at most 40 MiB anonymous memory. Skipped without Xvfb.
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -255,9 +255,10 @@ void BM_GameInAWindow(benchmark::State& state) {
     if (game > 0 && AwaitFile(title, 30)) {
       state.counters["title_cpu_percent"] = CpuPercentOver(game, 5);
       if (AwaitFile(level, 30)) {
+        state.counters["level_cpu_percent"] = CpuPercentOver(game, 5);
+        // After the idle seconds: the screenshot that told the level is up has been drawn over.
         state.counters["level_rss_mib"] = StatusMiB(game, "VmRSS");
         state.counters["level_anon_mib"] = StatusMiB(game, "RssAnon");
-        state.counters["level_cpu_percent"] = CpuPercentOver(game, 5);
       }
     }
     if (game > 0) waitpid(game, nullptr, 0);

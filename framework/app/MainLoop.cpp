@@ -25,6 +25,9 @@ constexpr uint32_t FORCED_DRAW_MS = 1000;
 // screen answering at least four times a second.
 constexpr int MAX_LOADING_YIELD_MS = 250;
 constexpr int CRASH_DETAILS_EVERY_UPDATES = 100;  // once a second
+// Pictures and buffers made for a moment (a dialog's, a screenshot's) leave freed memory that
+// the allocator keeps; handing it back every few seconds costs a few microseconds.
+constexpr int RETURN_MEMORY_EVERY_UPDATES = 500;
 
 // Tick counts wrap; a difference read as signed orders two nearby times.
 bool IsBefore(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
@@ -105,6 +108,7 @@ void ZestralApp::UpdateFrame() {
   if (!mIsWindowed && !mActive) return;  // a full-screen game in the background stands still
   ++mStats.updateCount;
   if (mStats.updateCount % CRASH_DETAILS_EVERY_UPDATES == 0) RecordCrashDetails(*this);
+  if (mStats.updateCount % RETURN_MEMORY_EVERY_UPDATES == 0) Platform::ReturnFreeMemory();
   if (mWidgetManager && mWidgetManager->UpdateFrame()) ++mStats.changeCount;
 }
 
