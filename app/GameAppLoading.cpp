@@ -32,9 +32,10 @@ constexpr ImageId kCursorImages[Zestral::NUM_CURSORS] = {IMAGE_CURSOR1, IMAGE_PO
 
 // What is drawn before loading ends: the loading screen and the custom cursors (the shovel
 // too, which UpdateCursor draws itself). Nothing else reads the image table until then.
-constexpr int kFirstImages[] = {IMAGE_TITLE,   IMAGE_SMSPARKLE, IMAGE_GOLDBAR,       IMAGE_ANCHOR,
-                                IMAGE_QUILLFOXLOGO, IMAGE_QUILLFOXURL, IMAGE_CURSOR1, IMAGE_POINTER2,
-                                IMAGE_OVERHAND, IMAGE_TYPER,    IMAGE_CURSORSHOVEL};
+constexpr int kFirstImages[] = {IMAGE_TITLE,    IMAGE_SMSPARKLE,    IMAGE_GOLDBAR,
+                                IMAGE_ANCHOR,   IMAGE_QUILLFOXLOGO, IMAGE_QUILLFOXURL,
+                                IMAGE_CURSOR1,  IMAGE_POINTER2,     IMAGE_OVERHAND,
+                                IMAGE_TYPER,    IMAGE_CURSORSHOVEL};
 
 // Drawn only by the loading screen, which never comes back: let go of when it goes (the title
 // picture with its surface is over 2 MiB).
