@@ -51,10 +51,16 @@ void ScaleRows(const uint8_t* source, int sourcePitch, const PixelRect& rect, co
 void ScaleRowsTwice(const uint8_t* source, int sourcePitch, const PixelRect& out,
                     const PixelTarget& target) {
   for (int y = out.y; y < out.y + out.height; y += 2) {
-    const auto* from = reinterpret_cast<const uint32_t*>(source + static_cast<size_t>((y - out.y) / 2) * sourcePitch);
-    auto* to = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch) + out.x;
-    for (int i = 0; i < out.width / 2; ++i) to[2 * i] = to[2 * i + 1] = from[i];
-    std::memcpy(reinterpret_cast<uint8_t*>(to) + target.pitch, to, static_cast<size_t>(out.width) * 4);
+    const uint8_t* from = source + static_cast<size_t>((y - out.y) / 2) * sourcePitch;
+    uint8_t* to = target.pixels + static_cast<size_t>(y) * target.pitch + static_cast<size_t>(out.x) * 4;
+    // Each pixel written as one 64-bit pair: a loop the compiler turns into vector code.
+    for (int i = 0; i < out.width / 2; ++i) {
+      uint32_t pixel;
+      std::memcpy(&pixel, from + 4 * i, 4);
+      const uint64_t pair = pixel * 0x100000001ull;
+      std::memcpy(to + 8 * i, &pair, 8);
+    }
+    std::memcpy(to + target.pitch, to, static_cast<size_t>(out.width) * 4);
   }
 }
 
