@@ -134,6 +134,7 @@ class GameApp : public Zestral::ZestralApp,
   uint32_t CalendarTime() const override;
   GameResources& Resources() override { return *this; }
   void ShowPirateMap() override;
+  void BonusLevelLeft() override { SaveGameInProgress(); }
   void SetCursorKind(int kind) override { SetCursor(kind); }
   void GameStarted() override;
   void ScoreChanged(int score) override;

@@ -17,6 +17,7 @@
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/board/Board.h"
+#include "game/board/SavedGame.h"
 #include "game/screens/MenuButton.h"
 #include "platform/Backend.h"
 #include "platform/Files.h"
@@ -199,6 +200,13 @@ class GameAppTest : public ::testing::Test {
     return store;
   }
   bool SavedGameExists() { return Platform::FileExists(Board::SAVE_FILE); }
+  // The level of the saved game; 0 when there is none that loads.
+  int SavedLevel() {
+    std::vector<uint8_t> bytes;
+    SavedGame saved;
+    if (!Platform::ReadFile(Board::SAVE_FILE, bytes)) return 0;
+    return ParseSavedGame(bytes, saved) == SaveParse::OK ? saved.level : 0;
+  }
   // The shot NAME.png that the journal wrote into the test's folder matches the one kept in
   // screens/; with SALTMERE_WRITE_SCREENSHOTS set it is kept there instead.
   void ExpectLooksAsStored(const std::string& name);

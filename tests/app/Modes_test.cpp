@@ -237,7 +237,7 @@ TEST_P(TreasureIslandTest, DigAndSailOn) {
     EXPECT_EQ(a.mBoard->mLevel, 10);
     EXPECT_TRUE(a.mBoard->mBonusLevel);
     EXPECT_NE(a.Dialog(DIALOG_BONUS_INTRO), nullptr);
-    EXPECT_TRUE(SavedGameExists()) << "saved as the level began";
+    EXPECT_EQ(SavedLevel(), 10) << "saved as the level began";
   });
   a.After(first - 1, [&] {
     EXPECT_EQ(a.Dialog(DIALOG_BONUS_INTRO), nullptr);
@@ -249,7 +249,7 @@ TEST_P(TreasureIslandTest, DigAndSailOn) {
     Board& b = *a.mBoard;
     ASSERT_TRUE(b.mTreasurePlaced);
     EXPECT_GE(b.mTreasureGrid[0], 0) << "the first spot dug is empty";
-      Bury(b, 8, 8, chest);
+    Bury(b, 8, 8, chest);
   });
   int scoreBefore = 0;
   a.After(second + 5, [&] {
@@ -266,6 +266,7 @@ TEST_P(TreasureIslandTest, DigAndSailOn) {
     EXPECT_EQ(a.mBoard->mLevel, 11);
     EXPECT_FALSE(a.mBoard->mBonusLevel);
     EXPECT_NE(a.mPirateMap, nullptr) << "the level after the island opens with the map";
+    EXPECT_EQ(SavedLevel(), 11) << "saved as the next level began";
   });
   a.After(mapShown + 15, [&] {
     EXPECT_EQ(a.mPirateMap, nullptr);
