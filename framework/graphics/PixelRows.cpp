@@ -70,10 +70,7 @@ struct Sse2 {
   }
 };
 
-using K = Kernels<Sse2>;
-
-const KernelSet kSse2 = {"sse2",    K::BlendRow,     K::BlendOpaqueRuns, K::BlendTintedRow,
-                         K::AddRow, K::AddTintedRow, K::FillBlendRow,    K::FillRow};
+const KernelSet kSse2 = Kernels<Sse2>::Set("sse2");
 
 const KernelSet& Choose() {
   const KernelSet* avx2 = Avx2Kernels();

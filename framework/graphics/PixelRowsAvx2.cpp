@@ -77,10 +77,7 @@ struct Avx2 {
   }
 };
 
-using K = Kernels<Avx2>;
-
-const KernelSet kAvx2 = {"avx2",    K::BlendRow,     K::BlendOpaqueRuns, K::BlendTintedRow,
-                         K::AddRow, K::AddTintedRow, K::FillBlendRow,    K::FillRow};
+const KernelSet kAvx2 = Kernels<Avx2>::Set("avx2");
 
 }  // namespace
 }  // namespace Zestral::PixelRows
