@@ -74,24 +74,23 @@ struct Kernels {
     return V::template Srli16<7>(V::MulhiU16(x, V::Set16(static_cast<int16_t>(0x8081))));
   }
 
-  // PixelMath::MixWeighted: red two truncated terms, green and blue one truncated sum.
+  // PixelMath::MixWeighted: red two truncated terms, green and blue one truncated sum. Clearing
+  // the low byte of both red terms before the one sum truncates them separately.
   static R Mix16(R d, R s, R w) {
-    R t1 = V::Mullo16(d, V::Sub16(V::Set16(256), w));
-    R t2 = V::Mullo16(s, w);
-    R sum = V::template Srli16<8>(V::Add16(t1, t2));
-    R sep = V::Add16(V::template Srli16<8>(t1), V::template Srli16<8>(t2));
-    return V::TakeRed(sep, sum);
+    R keep = V::Pattern16(static_cast<int16_t>(0xFF00), -1, -1, -1);
+    R t1 = V::And(V::Mullo16(d, V::Sub16(V::Set16(256), w)), keep);
+    R t2 = V::And(V::Mullo16(s, w), keep);
+    return V::template Srli16<8>(V::Add16(t1, t2));
   }
 
   // BlendAlpha and BlendWeight per pixel. The weight sa x 255 / A is at most 255 (A >= sa), and
-  // when it is not a whole number it lies at least 1/255 below the next one, so a reciprocal good
-  // to about 22 bits, nudged up by 2^-12, truncates to the exact quotient (a test checks every
-  // pair). A zero source alpha gives weight 0, which keeps the destination's colour.
+  // when it is not a whole number it lies at least 1/255 below the next one, far more than the
+  // rounding of a single-precision division, so truncating that quotient gives the exact weight
+  // (a test checks every pair). A zero source alpha gives weight 0, which keeps the destination's
+  // colour (A = 0 is divided as 1; its numerator is 0).
   static void Weights(R sa, R da, R& alpha, R& weight) {
     alpha = V::Add32(da, Div255(V::Mullo16(V::Sub32(V::Set32(255), da), sa)));
-    R divisor = V::Or(alpha, V::CmpEq32(alpha, V::Zero()));
-    divisor = V::And(divisor, V::Set32(0x1FF));  // 0 becomes 511; its numerator is 0
-    weight = V::DivTrunc(V::Mullo16(sa, V::Set32(255)), divisor);
+    weight = V::DivTrunc(V::Mullo16(sa, V::Set32(255)), V::Max16(alpha, V::Set32(1)));
   }
 
   // Weights, skipping the division where the answer is known for all N pixels: over an opaque
