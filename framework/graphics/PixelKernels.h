@@ -109,14 +109,26 @@ struct Kernels {
     }
   }
 
+  // MixWeighted on whole pixels, two channels a 32-bit lane: red and blue in the 16-bit halves of
+  // one register, green in the low half of another, each lane's weight w (< 256) in both halves.
+  static R MixPixels(R d, R s, R w) {
+    R lowBytes = V::Set32(0x00FF00FF);
+    R w2 = V::Or(w, V::template Slli32<16>(w));
+    R inv2 = V::Sub16(V::Set16(256), w2);
+    // Red's terms lose their low bytes first, so the one sum truncates them separately.
+    R redTerms = V::Set32(static_cast<int>(0xFFFFFF00u));
+    R rb = V::Add16(V::And(V::Mullo16(V::And(d, lowBytes), inv2), redTerms),
+                    V::And(V::Mullo16(V::And(s, lowBytes), w2), redTerms));
+    R g = V::Add16(V::Mullo16(V::And(V::template Srli32<8>(d), lowBytes), inv2),
+                   V::Mullo16(V::And(V::template Srli32<8>(s), lowBytes), w2));
+    return V::Or(V::template Srli16<8>(rb), V::And(g, V::Set32(0x0000FF00)));
+  }
+
   // Translucent blend of source pixels with alphas sa over the destination.
   static R Blend(R d, R s, R sa) {
     R alpha, w;
     QuickWeights(sa, AlphaOf(d), alpha, w);
-    R wl, wh;
-    Spread(w, wl, wh);
-    R mixed = V::PackUs16(Mix16(Lo16(d), Lo16(s), wl), Mix16(Hi16(d), Hi16(s), wh));
-    return V::Or(ColourOf(mixed), V::template Slli32<24>(alpha));
+    return V::Or(MixPixels(d, s, w), V::template Slli32<24>(alpha));
   }
 
   // Every channel as two truncated terms.
