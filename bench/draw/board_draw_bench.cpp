@@ -34,6 +34,7 @@ constexpr int W = 640, H = 480;
 // Level 25 on the hardest difficulty, 100 updates in: past the fade-in, waiting for the player.
 struct IdleBoard {
   IdleBoard() {
+    host.Screen();  // the display first, as in the game: pictures loaded after it get surfaces
     Platform::srand(11);
     host.difficulty = 3;
     board = std::make_unique<Board>(&host, false);
