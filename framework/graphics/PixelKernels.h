@@ -33,7 +33,7 @@ struct Kernels {
   template <bool kRedHigh>
   struct OnSurface {
     static R Order(R v) {
-      if constexpr (kRedHigh) return SwapRedBlue(v);
+      if constexpr (kRedHigh) return V::SwapRedBlue(v);
       return v;
     }
     static uint32_t Order(uint32_t p) {
@@ -47,13 +47,6 @@ struct Kernels {
     static uint32_t Get(const uint32_t* p) { return Order(*p) | 0xFF000000u; }
     static void Put(uint32_t* p, uint32_t v) { *p = Order(v) & 0x00FFFFFF; }
   };
-
-  static R SwapRedBlue(R p) {
-    R greenAlpha = V::Set32(static_cast<int>(0xFF00FF00u));
-    R redBlue = V::AndNot(greenAlpha, p);
-    return V::Or(V::And(p, greenAlpha),
-                 V::Or(V::template Srli32<16>(redBlue), V::template Slli32<16>(redBlue)));
-  }
 
   static R AlphaOf(R p) { return V::template Srli32<24>(p); }
   static R ColourOf(R p) { return V::And(p, V::Set32(0x00FFFFFF)); }

@@ -67,6 +67,12 @@ struct Sse2 {
     return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(num), _mm_cvtepi32_ps(den)));
   }
   static Reg Max16(Reg a, Reg b) { return _mm_max_epi16(a, b); }
+  // Bytes 0 and 2 of each pixel change places.
+  static Reg SwapRedBlue(Reg p) {
+    Reg greenAlpha = Set32(static_cast<int>(0xFF00FF00u));
+    Reg redBlue = AndNot(greenAlpha, p);
+    return Or(And(p, greenAlpha), Or(_mm_srli_epi32(redBlue, 16), _mm_slli_epi32(redBlue, 16)));
+  }
 };
 
 const KernelSet kSse2 = Kernels<Sse2>::Set("sse2");

@@ -72,6 +72,12 @@ struct Avx2 {
     return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(num), _mm256_cvtepi32_ps(den)));
   }
   static Reg Max16(Reg a, Reg b) { return _mm256_max_epi16(a, b); }
+  // Bytes 0 and 2 of each pixel change places.
+  static Reg SwapRedBlue(Reg p) {
+    const Reg order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
+                                       2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    return _mm256_shuffle_epi8(p, order);
+  }
 };
 
 const KernelSet kAvx2 = Kernels<Avx2>::Set("avx2");
