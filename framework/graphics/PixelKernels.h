@@ -117,10 +117,23 @@ struct Kernels {
     return V::Or(V::template Srli16<8>(rb), V::And(g, V::Set32(0x0000FF00)));
   }
 
+  // The translucent blend of opaque source pixels: weight 255 and alpha 255 whatever is below.
+  // Red is trunc(s x 255 / 256), one less than s unless s is 0; green and blue are
+  // trunc((d + s x 255) / 256), one less than s where d < s.
+  static R OpaqueOver(R d, R s) {
+    R one = V::Set32(0x01010101);
+    R lessRed = V::And(V::MinU8(s, one), V::Set32(0xFF));
+    R lessGreenBlue = V::And(V::MinU8(V::SubsU8(s, d), one), V::Set32(0x00FFFF00));
+    return V::SubsU8(s, V::Or(lessRed, lessGreenBlue));
+  }
+
   // Translucent blend of source pixels with alphas sa over the destination.
   static R Blend(R d, R s, R sa) {
-    R alpha, w;
-    QuickWeights(sa, AlphaOf(d), alpha, w);
+    R full = V::Set32(255);
+    if (V::AllTrue(V::CmpEq32(sa, full))) return OpaqueOver(d, s);
+    // Over an opaque destination the alpha stays 255 and the weight is the source alpha.
+    R da = AlphaOf(d), alpha = full, w = sa;
+    if (!V::AllTrue(V::CmpEq32(da, full))) Weights(sa, da, alpha, w);
     return V::Or(MixPixels(d, s, w), V::template Slli32<24>(alpha));
   }
 

@@ -61,6 +61,8 @@ struct Sse2 {
   static Reg UnpackHi32(Reg a, Reg b) { return _mm_unpackhi_epi32(a, b); }
   static Reg PackUs16(Reg a, Reg b) { return _mm_packus_epi16(a, b); }
   static Reg AddsU8(Reg a, Reg b) { return _mm_adds_epu8(a, b); }
+  static Reg SubsU8(Reg a, Reg b) { return _mm_subs_epu8(a, b); }
+  static Reg MinU8(Reg a, Reg b) { return _mm_min_epu8(a, b); }
   // trunc(num / den) for whole numbers below 2^24 whose quotient, when not whole, lies clear of
   // the next whole number (see Weights).
   static Reg DivTrunc(Reg num, Reg den) {

@@ -66,6 +66,8 @@ struct Avx2 {
   static Reg UnpackHi32(Reg a, Reg b) { return _mm256_unpackhi_epi32(a, b); }
   static Reg PackUs16(Reg a, Reg b) { return _mm256_packus_epi16(a, b); }
   static Reg AddsU8(Reg a, Reg b) { return _mm256_adds_epu8(a, b); }
+  static Reg SubsU8(Reg a, Reg b) { return _mm256_subs_epu8(a, b); }
+  static Reg MinU8(Reg a, Reg b) { return _mm256_min_epu8(a, b); }
   // trunc(num / den) for whole numbers below 2^24 whose quotient, when not whole, lies clear of
   // the next whole number (see Weights).
   static Reg DivTrunc(Reg num, Reg den) {

@@ -170,6 +170,22 @@ TEST_F(EveryAlphaPair, BlendRowMatchesFormula) {
         [](uint32_t d, uint32_t s) { return Ref::Blend(d, s, s >> 24); });
 }
 
+// An opaque source over every pair of channel values, through the translucent blend.
+TEST(BlendRow, OpaqueSourceOverEveryChannelPair) {
+  std::vector<uint32_t> src, dest;
+  for (uint32_t s = 0; s < 256; ++s)
+    for (uint32_t d = 0; d < 256; ++d) {
+      src.push_back(Px(s, s, 255 - s, 255));
+      dest.push_back(Px(d, d, d, (s + d) % 256));
+    }
+  for (const PixelRows::KernelSet* set : PixelRows::Available()) {
+    std::vector<uint32_t> out = dest;
+    set->blendRow(out.data(), src.data(), static_cast<int>(out.size()));
+    for (size_t i = 0; i < out.size(); ++i)
+      ASSERT_EQ(out[i], Ref::Blend(dest[i], src[i], 255)) << set->name << " at " << i;
+  }
+}
+
 TEST_F(EveryAlphaPair, TintedRowMatchesFormula) {
   for (Color t : {Color(255, 128, 0, 128), Color(17, 255, 200, 255), Color(255, 255, 255, 3)}) {
     auto tint = PixelMath::MakeTint(t.mRed, t.mGreen, t.mBlue, t.mAlpha);
