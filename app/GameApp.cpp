@@ -148,7 +148,7 @@ Zestral::Image* GameApp::FindImage(const std::string& name) {
 }
 
 bool GameApp::IsKeyDown(int virtualKey) const {
-  return mWidgetManager && mWidgetManager->IsKeyDown(virtualKey);
+  return mWidgetManager && mWidgetManager->IsKeyDownOrTapped(virtualKey);
 }
 
 // The calendar moves with the updates, so that a replay stamps what the recording stamped.

@@ -167,6 +167,10 @@ void GameApp::ContinueGame() {
   Discard(mTitleScreen);
   HidePirateHead();
   StartBoard(true);
+  // The title's choice does not apply: the game goes on as it was started, and its score is
+  // entered under that difficulty. Not SetDifficulty: the file may have restored tutorial mode.
+  const int recorded = mBoard->RecordedDifficulty();
+  if (recorded >= 1 && recorded <= 3) mDifficulty = recorded;
 }
 
 void GameApp::SaveGameInProgress() {

@@ -342,6 +342,21 @@ TEST_F(GameAppTest, AContinuedGameKeepsItsPlayingTime) {
   Run();
 }
 
+// The title offers difficulty 1 on every start; a continued game goes on as it was started.
+TEST_F(GameAppTest, AContinuedGameKeepsItsDifficulty) {
+  {
+    Make(JournalText().ToGame(3).Line(GAME_READY + 10, "end"));
+    Run();
+  }
+  FlowApp& b = Make(JournalText().ToTitle().Click(TITLE_READY, NEW_GAME).Click(GAME_READY, YES_CONTINUE).Line(GAME_READY + 100, "end"));
+  b.After(TITLE_READY, [&] { EXPECT_EQ(b.mDifficulty, 1); });
+  b.After(GAME_READY + 50, [&] {
+    ASSERT_NE(b.mBoard, nullptr);
+    EXPECT_EQ(b.mDifficulty, 3);
+  });
+  Run();
+}
+
 TEST_F(GameAppTest, AnAnswerToADialogThatIsGoneDoesNothing) {
   FlowApp& a = Make(JournalText().ToTitle().Line(100, "end"));
   a.After(50, [&] {
