@@ -188,6 +188,15 @@ PixelMath::Tint TintOf(const Color& color) {
   return PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
 }
 
+// Calls rowFn(destination row at x, index of that row's first source pixel) for each row of a
+// clipped blit.
+template <typename T, typename RowFn>
+void ForEachBlitRow(const View& view, int x, int y, const PixelSource& src, const Rect& r,
+                    RowFn rowFn) {
+  for (int row = 0; row < r.mHeight; ++row)
+    rowFn(Row<T>(view, y + row) + x, static_cast<size_t>(r.mY + row) * src.width + r.mX);
+}
+
 // A true-colour source on such a surface: whole rows go to the row loops, which give the same
 // values as the formulas below a pixel at a time, several pixels at once. Without a tint the
 // run-length bytes let them copy opaque runs and skip transparent ones.
@@ -195,14 +204,12 @@ void ByteNormalRows(const View& view, int x, int y, const PixelSource& src, cons
                     const Color& color, const PixelRows::SurfaceRowSet& rows) {
   const bool tinted = !(color == Color::White);
   const PixelMath::Tint tint = TintOf(color);
-  for (int row = 0; row < r.mHeight; ++row) {
-    uint32_t* d = Row<uint32_t>(view, y + row) + x;
-    const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
+  ForEachBlitRow<uint32_t>(view, x, y, src, r, [&](uint32_t* d, size_t base) {
     if (tinted)
       rows.blendTintedRow(d, src.bits + base, r.mWidth, tint);
     else
       rows.blendOpaqueRuns(d, src.bits + base, src.runs + base, r.mWidth);
-  }
+  });
 }
 
 template <typename T>
@@ -214,9 +221,7 @@ void NormalRows(const View& view, int x, int y, const PixelSource& src, const Re
     if (rows && src.bits && (src.runs || tinted)) return ByteNormalRows(view, x, y, src, r, color, *rows);
   }
   const PixelMath::Tint tint = TintOf(color);
-  for (int row = 0; row < r.mHeight; ++row) {
-    T* d = Row<T>(view, y + row) + x;
-    const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
+  ForEachBlitRow<T>(view, x, y, src, r, [&](T* d, size_t base) {
     for (int i = 0; i < r.mWidth;) {
       const uint32_t s = PixelAt(src, base + i);
       const uint32_t a = s >> 24;
@@ -237,7 +242,7 @@ void NormalRows(const View& view, int x, int y, const PixelSource& src, const Re
       }
       i += n;
     }
-  }
+  });
 }
 
 // Adds nothing: fully transparent or without colour.
@@ -249,9 +254,7 @@ void ByteAdditiveRows(const View& view, int x, int y, const PixelSource& src, co
                       const Color& color, const PixelRows::SurfaceRowSet& rows) {
   const bool tinted = !(color == Color::White);
   const PixelMath::Tint tint = TintOf(color);
-  for (int row = 0; row < r.mHeight; ++row) {
-    uint32_t* d = Row<uint32_t>(view, y + row) + x;
-    const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
+  ForEachBlitRow<uint32_t>(view, x, y, src, r, [&](uint32_t* d, size_t base) {
     const uint32_t* s = src.bits + base;
     for (int i = 0; i < r.mWidth;) {
       const int start = i;
@@ -262,7 +265,7 @@ void ByteAdditiveRows(const View& view, int x, int y, const PixelSource& src, co
         rows.addWeightedRow(d + start, s + start, i - start);
       if (i < r.mWidth) i += RunLength(src, base + i, r.mWidth - i);  // starts black: skipped
     }
-  }
+  });
 }
 
 template <typename T>
@@ -275,9 +278,7 @@ void AdditiveRows(const View& view, int x, int y, const PixelSource& src, const 
   }
   const PixelMath::Tint tint = TintOf(color);
   const uint32_t scale[3] = {tint.r, tint.g, tint.b};
-  for (int row = 0; row < r.mHeight; ++row) {
-    T* d = Row<T>(view, y + row) + x;
-    const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
+  ForEachBlitRow<T>(view, x, y, src, r, [&](T* d, size_t base) {
     for (int i = 0; i < r.mWidth;) {
       const int n = RunLength(src, base + i, r.mWidth - i);
       // A run that starts black is black throughout: skipped whole.
@@ -295,7 +296,7 @@ void AdditiveRows(const View& view, int x, int y, const PixelSource& src, const 
       }
       i += n;
     }
-  }
+  });
 }
 
 bool Readable(const PixelSource& src) { return src.bits || (src.indices && src.palette); }
