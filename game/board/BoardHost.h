@@ -40,6 +40,9 @@ class BoardHost {
   virtual void ShowWarning(WarningKind kind) = 0;
   virtual void ShowBonusIntro() = 0;
   virtual void ShowPirateMap() = 0;
+  // The bonus level gave way to the next level: the application saves the game, as it does when
+  // the level complete dialog starts the next level.
+  virtual void BonusLevelLeft() {}
   virtual void SetCursorKind(int kind) = 0;  // a Zestral::CursorKind or CURSOR_SHOVEL
   // The mouse moved over the board, at this screen position: the side panel's eyes follow it.
   virtual void PointerMovedOverBoard(int /*screenX*/, int /*screenY*/) {}

@@ -114,6 +114,7 @@ void TreasureIsland::EndLevel() {
   mBoard.mBonusLevel = false;
   mBoard.mEffects.clear();
   mBoard.StartNextLevel();
+  mBoard.mHost->BonusLevelLeft();
 }
 
 void TreasureIsland::Update() {
