@@ -2,7 +2,8 @@
 // wakes, gun smoke, cannonballs in flight, a rising score), drawn into the game's screen image
 // and presented, against pixman compositing one full-screen translucent picture OVER the screen
 // in the same run. The goal is a frame of at most 3 such blits. After the usual table it prints
-// each cost in blits.
+// each cost in blits. An idle board (a new level after its fade-in, waiting for the player) is
+// drawn too, for comparison.
 //
 // Presenting runs on the headless display (the copy into the shown surface and the read of the
 // shown picture); a real window adds the texture upload.
@@ -19,6 +20,7 @@
 
 #include "bench/TimesReporter.h"
 #include "game/board/Board.h"
+#include "game/board/GameIds.h"
 #include "platform/Rand.h"
 #include "tools/sim/SimHost.h"
 #include "tools/sim/SimScreen.h"
@@ -29,9 +31,10 @@ using Saltmere::Board;
 
 constexpr int W = 640, H = 480;
 
-// The busy turn of tests/tools/sim/shots/busy_turn.sim.
-struct BusyBoard {
-  BusyBoard() {
+// Level 25 on the hardest difficulty, 100 updates in: past the fade-in, waiting for the player.
+struct IdleBoard {
+  IdleBoard() {
+    host.Screen();  // the display first, as in the game: pictures loaded after it get surfaces
     Platform::srand(11);
     host.difficulty = 3;
     board = std::make_unique<Board>(&host, false);
@@ -40,10 +43,6 @@ struct BusyBoard {
     board->mLevel = 24;
     board->StartNextLevel();
     Run(100);
-    Click(board->mPlayerX + 1, board->mPlayerY);
-    while (!board->PlayerMayAct()) board->Update();
-    Click(board->mPlayerX, board->mPlayerY);
-    Run(12);
   }
   void Run(int updates) {
     for (int i = 0; i < updates; ++i) board->Update();
@@ -54,6 +53,16 @@ struct BusyBoard {
   std::unique_ptr<Board> board;
 };
 
+// The busy turn of tests/tools/sim/shots/busy_turn.sim: a move, then broadsides.
+struct BusyBoard : IdleBoard {
+  BusyBoard() {
+    Click(board->mPlayerX + 1, board->mPlayerY);
+    while (!board->PlayerMayAct()) board->Update();
+    Click(board->mPlayerX, board->mPlayerY);
+    Run(12);
+  }
+};
+
 BusyBoard& Busy() {
   static BusyBoard busy;
   return busy;
@@ -61,11 +70,21 @@ BusyBoard& Busy() {
 
 Saltmere::SimScreen& Screen() { return Busy().host.Screen(); }
 
+// A board without its art draws next to nothing: a run without the game's data measures nothing.
+bool HasArt(IdleBoard& board) { return board.host.Resources().GetImage(Saltmere::IMAGE_WATER); }
+
 void BM_BoardDraw(benchmark::State& state) {
   BusyBoard& busy = Busy();
+  if (!HasArt(busy)) state.SkipWithError("no game data beside the program");
   if (busy.board->mEffects.empty() || busy.board->mCannonballs.empty())
     state.SkipWithError("the board is not busy: no effects or no cannonballs");
   for (auto _ : state) Screen().Draw(*busy.board);
+}
+
+void BM_IdleBoardDraw(benchmark::State& state) {
+  static IdleBoard idle;
+  if (!HasArt(idle)) state.SkipWithError("no game data beside the program");
+  for (auto _ : state) idle.host.Screen().Draw(*idle.board);
 }
 
 void BM_Present(benchmark::State& state) {
@@ -97,6 +116,7 @@ void BM_PixmanOverFullScreen(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BoardDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleBoardDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PixmanOverFullScreen)->Unit(benchmark::kMicrosecond);
@@ -109,7 +129,7 @@ class BlitReporter : public TimesReporter {
     const auto blit = times.find("BM_PixmanOverFullScreen");
     if (blit == times.end()) return;
     std::printf("\n%-16s %8s   (goal: a frame of at most 3 blits)\n", "cost", "blits");
-    for (const char* name : {"BM_BoardDraw", "BM_Present", "BM_BoardFrame"})
+    for (const char* name : {"BM_BoardDraw", "BM_IdleBoardDraw", "BM_Present", "BM_BoardFrame"})
       if (times.count(name)) std::printf("%-16s %8.2f\n", name + 3, times[name] / blit->second);
   }
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "framework/graphics/PixelMath.h"
+#include "framework/graphics/PixelRows.h"
 
 namespace Zestral::PixelRows {
 namespace {
@@ -17,6 +18,35 @@ template <class V>
 struct Kernels {
   using R = typename V::Reg;
   static constexpr int N = V::N;
+
+  // Where a row loop reads and writes its destination. In memory: framework pixels as they are.
+  struct InMemory {
+    static R Load(const uint32_t* p) { return V::Load(p); }
+    static void Store(uint32_t* p, R v) { V::Store(p, v); }
+    static uint32_t Get(const uint32_t* p) { return *p; }
+    static void Put(uint32_t* p, uint32_t v) { *p = v; }
+  };
+
+  // A 32-bit display surface of 8-bit channels, red at bits 16-23 when kRedHigh (else 0-7), the
+  // top byte unused and written as 0. Its pixels are read as opaque framework pixels, so a row
+  // loop computes there exactly what it computes over an opaque memory image.
+  template <bool kRedHigh>
+  struct OnSurface {
+    static R Order(R v) {
+      if constexpr (kRedHigh) return V::SwapRedBlue(v);
+      return v;
+    }
+    static uint32_t Order(uint32_t p) {
+      if constexpr (kRedHigh) return PixelMath::SwapRedBlue(p);
+      return p;
+    }
+    static R Load(const uint32_t* p) {
+      return V::Or(Order(V::Load(p)), V::Set32(static_cast<int>(0xFF000000u)));
+    }
+    static void Store(uint32_t* p, R v) { V::Store(p, ColourOf(Order(v))); }
+    static uint32_t Get(const uint32_t* p) { return Order(*p) | 0xFF000000u; }
+    static void Put(uint32_t* p, uint32_t v) { *p = Order(v) & 0x00FFFFFF; }
+  };
 
   static R AlphaOf(R p) { return V::template Srli32<24>(p); }
   static R ColourOf(R p) { return V::And(p, V::Set32(0x00FFFFFF)); }
@@ -32,25 +62,28 @@ struct Kernels {
 
   // trunc(x / 255) per 32-bit lane for x < 65536.
   static R Div255(R x) { return V::template Srli32<7>(V::MulhiU16(x, V::Set32(0x8081))); }
+  // The same per 16-bit lane.
+  static R Div255x16(R x) {
+    return V::template Srli16<7>(V::MulhiU16(x, V::Set16(static_cast<int16_t>(0x8081))));
+  }
 
-  // PixelMath::MixWeighted: red two truncated terms, green and blue one truncated sum.
+  // PixelMath::MixWeighted: red two truncated terms, green and blue one truncated sum. Clearing
+  // the low byte of both red terms before the one sum truncates them separately.
   static R Mix16(R d, R s, R w) {
-    R t1 = V::Mullo16(d, V::Sub16(V::Set16(256), w));
-    R t2 = V::Mullo16(s, w);
-    R sum = V::template Srli16<8>(V::Add16(t1, t2));
-    R sep = V::Add16(V::template Srli16<8>(t1), V::template Srli16<8>(t2));
-    return V::TakeRed(sep, sum);
+    R keep = V::Pattern16(static_cast<int16_t>(0xFF00), -1, -1, -1);
+    R t1 = V::And(V::Mullo16(d, V::Sub16(V::Set16(256), w)), keep);
+    R t2 = V::And(V::Mullo16(s, w), keep);
+    return V::template Srli16<8>(V::Add16(t1, t2));
   }
 
   // BlendAlpha and BlendWeight per pixel. The weight sa x 255 / A is at most 255 (A >= sa), and
-  // when it is not a whole number it lies at least 1/255 below the next one, so a reciprocal good
-  // to about 22 bits, nudged up by 2^-12, truncates to the exact quotient (a test checks every
-  // pair). A zero source alpha gives weight 0, which keeps the destination's colour.
+  // when it is not a whole number it lies at least 1/255 below the next one, far more than the
+  // rounding of a single-precision division, so truncating that quotient gives the exact weight
+  // (a test checks every pair). A zero source alpha gives weight 0, which keeps the destination's
+  // colour (A = 0 is divided as 1; its numerator is 0).
   static void Weights(R sa, R da, R& alpha, R& weight) {
     alpha = V::Add32(da, Div255(V::Mullo16(V::Sub32(V::Set32(255), da), sa)));
-    R divisor = V::Or(alpha, V::CmpEq32(alpha, V::Zero()));
-    divisor = V::And(divisor, V::Set32(0x1FF));  // 0 becomes 511; its numerator is 0
-    weight = V::DivTrunc(V::Mullo16(sa, V::Set32(255)), divisor);
+    weight = V::DivTrunc(V::Mullo16(sa, V::Set32(255)), V::Max16(alpha, V::Set32(1)));
   }
 
   // Weights, skipping the division where the answer is known for all N pixels: over an opaque
@@ -69,14 +102,39 @@ struct Kernels {
     }
   }
 
+  // MixWeighted on whole pixels, two channels a 32-bit lane: red and blue in the 16-bit halves of
+  // one register, green in the low half of another, each lane's weight w (< 256) in both halves.
+  static R MixPixels(R d, R s, R w) {
+    R lowBytes = V::Set32(0x00FF00FF);
+    R w2 = V::Or(w, V::template Slli32<16>(w));
+    R inv2 = V::Sub16(V::Set16(256), w2);
+    // Red's terms lose their low bytes first, so the one sum truncates them separately.
+    R redTerms = V::Set32(static_cast<int>(0xFFFFFF00u));
+    R rb = V::Add16(V::And(V::Mullo16(V::And(d, lowBytes), inv2), redTerms),
+                    V::And(V::Mullo16(V::And(s, lowBytes), w2), redTerms));
+    R g = V::Add16(V::Mullo16(V::And(V::template Srli32<8>(d), lowBytes), inv2),
+                   V::Mullo16(V::And(V::template Srli32<8>(s), lowBytes), w2));
+    return V::Or(V::template Srli16<8>(rb), V::And(g, V::Set32(0x0000FF00)));
+  }
+
+  // The translucent blend of opaque source pixels: weight 255 and alpha 255 whatever is below.
+  // Red is trunc(s x 255 / 256), one less than s unless s is 0; green and blue are
+  // trunc((d + s x 255) / 256), one less than s where d < s.
+  static R OpaqueOver(R d, R s) {
+    R one = V::Set32(0x01010101);
+    R lessRed = V::And(V::MinU8(s, one), V::Set32(0xFF));
+    R lessGreenBlue = V::And(V::MinU8(V::SubsU8(s, d), one), V::Set32(0x00FFFF00));
+    return V::SubsU8(s, V::Or(lessRed, lessGreenBlue));
+  }
+
   // Translucent blend of source pixels with alphas sa over the destination.
   static R Blend(R d, R s, R sa) {
-    R alpha, w;
-    QuickWeights(sa, AlphaOf(d), alpha, w);
-    R wl, wh;
-    Spread(w, wl, wh);
-    R mixed = V::PackUs16(Mix16(Lo16(d), Lo16(s), wl), Mix16(Hi16(d), Hi16(s), wh));
-    return V::Or(ColourOf(mixed), V::template Slli32<24>(alpha));
+    R full = V::Set32(255);
+    if (V::AllTrue(V::CmpEq32(sa, full))) return OpaqueOver(d, s);
+    // Over an opaque destination the alpha stays 255 and the weight is the source alpha.
+    R da = AlphaOf(d), alpha = full, w = sa;
+    if (!V::AllTrue(V::CmpEq32(da, full))) Weights(sa, da, alpha, w);
+    return V::Or(MixPixels(d, s, w), V::template Slli32<24>(alpha));
   }
 
   // Every channel as two truncated terms.
@@ -118,6 +176,14 @@ struct Kernels {
     return V::Select(skip, d, V::Or(ColourOf(mixed), V::template Slli32<24>(alpha)));
   }
 
+  // PixelMath::AlphaWeighted: each channel times the pixel's alpha / 255, alpha 0.
+  static R AlphaWeighted(R s) {
+    R al, ah;
+    Spread(AlphaOf(s), al, ah);
+    return ColourOf(V::PackUs16(Div255x16(V::Mullo16(Lo16(s), al)),
+                                Div255x16(V::Mullo16(Hi16(s), ah))));
+  }
+
   static R ScaleByTint(R s, R tint16) {
     return V::PackUs16(V::template Srli16<8>(V::Mullo16(Lo16(s), tint16)),
                        V::template Srli16<8>(V::Mullo16(Hi16(s), tint16)));
@@ -129,10 +195,11 @@ struct Kernels {
   }
 
   // Runs are at most 255 pixels: a plain loop beats calling memcpy for them.
+  template <class D>
   static void CopyPixels(uint32_t* dest, const uint32_t* src, int n) {
     int i = 0;
-    for (; i + N <= n; i += N) V::Store(dest + i, V::Load(src + i));
-    for (; i < n; ++i) dest[i] = src[i];
+    for (; i + N <= n; i += N) D::Store(dest + i, V::Load(src + i));
+    for (; i < n; ++i) D::Put(dest + i, src[i]);
   }
 
   // ---- rows ----
@@ -150,6 +217,7 @@ struct Kernels {
   // Opaque and transparent runs of at least 2N pixels are copied or skipped whole; otherwise N
   // pixels at a time: a group all opaque is copied, all transparent skipped, and any other group
   // blended without a branch per pixel. (The run bytes are valid at any column.)
+  template <class D>
   static void BlendOpaqueRuns(uint32_t* dest, const uint32_t* src, const uint8_t* runs, int n) {
     R full = V::Set32(255);
     int i = 0;
@@ -158,26 +226,27 @@ struct Kernels {
       uint32_t a = src[i] >> 24;
       if (run >= 2 * N && (a == 0 || a == 255)) {
         run = run < n - i ? run : n - i;
-        if (a == 255) CopyPixels(dest + i, src + i, run);
+        if (a == 255) CopyPixels<D>(dest + i, src + i, run);
         i += run;
         continue;
       }
       R s = V::Load(src + i), sa = AlphaOf(s);
       if (V::AllTrue(V::CmpEq32(sa, full)))
-        V::Store(dest + i, s);
+        D::Store(dest + i, s);
       else if (!V::AllTrue(V::CmpEq32(sa, V::Zero())))
-        V::Store(dest + i, OpaqueBlend(V::Load(dest + i), s));
+        D::Store(dest + i, OpaqueBlend(D::Load(dest + i), s));
       i += N;
     }
     for (; i < n; ++i) {
       uint32_t sa = src[i] >> 24;
       if (sa == 255)
-        dest[i] = src[i];
+        D::Put(dest + i, src[i]);
       else if (sa != 0)
-        dest[i] = PixelMath::BlendOntoOpaque(dest[i], src[i]);
+        D::Put(dest + i, PixelMath::BlendOntoOpaque(D::Get(dest + i), src[i]));
     }
   }
 
+  template <class D>
   static void BlendTintedRow(uint32_t* dest, const uint32_t* src, int n,
                              const PixelMath::Tint& tint) {
     R tint16 = TintVector(tint), tintAlpha = V::Set32(static_cast<int>(tint.a));
@@ -185,26 +254,40 @@ struct Kernels {
     for (; i + N <= n; i += N) {
       R s = V::Load(src + i);
       if (V::AllTrue(V::CmpEq32(AlphaOf(s), V::Zero()))) continue;
-      V::Store(dest + i, Tinted(V::Load(dest + i), s, tint16, tintAlpha));
+      D::Store(dest + i, Tinted(D::Load(dest + i), s, tint16, tintAlpha));
     }
-    for (; i < n; ++i) dest[i] = PixelMath::BlendTinted(dest[i], src[i], tint);
+    for (; i < n; ++i) D::Put(dest + i, PixelMath::BlendTinted(D::Get(dest + i), src[i], tint));
   }
 
-  static void AddRow(uint32_t* dest, const uint32_t* src, int n) {
-    R colourMask = V::Set32(0x00FFFFFF);
+  // Adds each source pixel's colour, first weighted by its alpha when kWeighted, then scaled by
+  // the tint when there is one; the destination keeps its alpha.
+  template <class D, bool kWeighted>
+  static void AddSourceRow(uint32_t* dest, const uint32_t* src, int n,
+                           const PixelMath::Tint* tint) {
+    R tint16 = tint ? TintVector(*tint) : V::Zero();
     int i = 0;
-    for (; i + N <= n; i += N)
-      V::Store(dest + i, V::AddsU8(V::Load(dest + i), V::And(V::Load(src + i), colourMask)));
-    for (; i < n; ++i) dest[i] = PixelMath::AddSat(dest[i], src[i]);
+    for (; i + N <= n; i += N) {
+      R s = V::Load(src + i);
+      if constexpr (kWeighted) s = AlphaWeighted(s);
+      s = tint ? ScaleByTint(s, tint16) : ColourOf(s);
+      D::Store(dest + i, V::AddsU8(D::Load(dest + i), s));
+    }
+    for (; i < n; ++i) {
+      uint32_t s = kWeighted ? PixelMath::AlphaWeighted(src[i]) : src[i];
+      if (tint) s = PixelMath::ScaleByTint(s, *tint);
+      D::Put(dest + i, PixelMath::AddSat(D::Get(dest + i), s));
+    }
   }
 
+  template <class D, bool kWeighted>
+  static void AddRow(uint32_t* dest, const uint32_t* src, int n) {
+    AddSourceRow<D, kWeighted>(dest, src, n, nullptr);
+  }
+
+  template <class D, bool kWeighted>
   static void AddTintedRow(uint32_t* dest, const uint32_t* src, int n,
                            const PixelMath::Tint& tint) {
-    R tint16 = TintVector(tint);
-    int i = 0;
-    for (; i + N <= n; i += N)
-      V::Store(dest + i, V::AddsU8(V::Load(dest + i), ScaleByTint(V::Load(src + i), tint16)));
-    for (; i < n; ++i) dest[i] = PixelMath::AddSat(dest[i], PixelMath::ScaleByTint(src[i], tint));
+    AddSourceRow<D, kWeighted>(dest, src, n, &tint);
   }
 
   // MixWeighted with the source's share (s.c x w) made in advance.
@@ -239,6 +322,25 @@ struct Kernels {
     int i = 0;
     for (; i + N <= n; i += N) V::Store(dest + i, c);
     for (; i < n; ++i) dest[i] = color;
+  }
+
+  template <bool kRedHigh>
+  static constexpr SurfaceRowSet SurfaceRows() {
+    using D = OnSurface<kRedHigh>;
+    return {BlendOpaqueRuns<D>, BlendTintedRow<D>, AddRow<D, true>, AddTintedRow<D, true>};
+  }
+
+  static constexpr KernelSet Set(const char* name) {
+    return {name,
+            BlendRow,
+            BlendOpaqueRuns<InMemory>,
+            BlendTintedRow<InMemory>,
+            AddRow<InMemory, false>,
+            AddTintedRow<InMemory, false>,
+            FillBlendRow,
+            FillRow,
+            SurfaceRows<true>(),
+            SurfaceRows<false>()};
   }
 };
 

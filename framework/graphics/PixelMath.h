@@ -85,4 +85,17 @@ constexpr uint32_t ScaleByTint(uint32_t s, const Tint& t) {
          (((Chan(s, 16) * t.b) >> 8) << 16);
 }
 
+// Each channel weighted by the pixel's own alpha, trunc(c * a / 255); alpha 0. What the additive
+// blit onto a display surface adds.
+constexpr uint32_t AlphaWeighted(uint32_t s) {
+  uint32_t a = Alpha(s), out = 0;
+  for (int shift = 0; shift < 24; shift += 8) out |= Div255(Chan(s, shift) * a) << shift;
+  return out;
+}
+
+// Red and blue change places: framework pixels to a display's red-high order and back.
+constexpr uint32_t SwapRedBlue(uint32_t p) {
+  return (p & 0xFF00FF00u) | ((p >> 16) & 0xFF) | ((p & 0xFF) << 16);
+}
+
 }  // namespace Zestral::PixelMath

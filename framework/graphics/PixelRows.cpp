@@ -61,19 +61,23 @@ struct Sse2 {
   static Reg UnpackHi32(Reg a, Reg b) { return _mm_unpackhi_epi32(a, b); }
   static Reg PackUs16(Reg a, Reg b) { return _mm_packus_epi16(a, b); }
   static Reg AddsU8(Reg a, Reg b) { return _mm_adds_epu8(a, b); }
-  // trunc(num / den) for whole numbers with a quotient of at most 255 (see Weights).
+  static Reg SubsU8(Reg a, Reg b) { return _mm_subs_epu8(a, b); }
+  static Reg MinU8(Reg a, Reg b) { return _mm_min_epu8(a, b); }
+  // trunc(num / den) for whole numbers below 2^24 whose quotient, when not whole, lies clear of
+  // the next whole number (see Weights).
   static Reg DivTrunc(Reg num, Reg den) {
-    __m128 d = _mm_cvtepi32_ps(den), r = _mm_rcp_ps(d);
-    r = _mm_mul_ps(r, _mm_sub_ps(_mm_set1_ps(2.0f), _mm_mul_ps(d, r)));  // one Newton step
-    __m128 q = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(num), r), _mm_set1_ps(1.0f / 4096));
-    return _mm_cvttps_epi32(q);
+    return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(num), _mm_cvtepi32_ps(den)));
+  }
+  static Reg Max16(Reg a, Reg b) { return _mm_max_epi16(a, b); }
+  // Bytes 0 and 2 of each pixel change places.
+  static Reg SwapRedBlue(Reg p) {
+    Reg greenAlpha = Set32(static_cast<int>(0xFF00FF00u));
+    Reg redBlue = AndNot(greenAlpha, p);
+    return Or(And(p, greenAlpha), Or(_mm_srli_epi32(redBlue, 16), _mm_slli_epi32(redBlue, 16)));
   }
 };
 
-using K = Kernels<Sse2>;
-
-const KernelSet kSse2 = {"sse2",    K::BlendRow,     K::BlendOpaqueRuns, K::BlendTintedRow,
-                         K::AddRow, K::AddTintedRow, K::FillBlendRow,    K::FillRow};
+const KernelSet kSse2 = Kernels<Sse2>::Set("sse2");
 
 const KernelSet& Choose() {
   const KernelSet* avx2 = Avx2Kernels();

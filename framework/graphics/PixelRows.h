@@ -9,6 +9,19 @@
 // and one for AVX2, chosen once at start-up by what the processor offers.
 namespace Zestral::PixelRows {
 
+// The rows of a 32-bit display surface with 8-bit channels and an unused top byte (written as
+// 0), in one channel order. Surface pixels count as opaque: each row gives what the memory row of
+// the same name gives over opaque framework pixels, stored back in the surface's order.
+struct SurfaceRowSet {
+  void (*blendOpaqueRuns)(uint32_t* dest, const uint32_t* src, const uint8_t* runs, int n);
+  void (*blendTintedRow)(uint32_t* dest, const uint32_t* src, int n, const PixelMath::Tint& tint);
+  // Adds each source pixel's colour weighted by its alpha (PixelMath::AlphaWeighted), scaled by
+  // the tint in the second.
+  void (*addWeightedRow)(uint32_t* dest, const uint32_t* src, int n);
+  void (*addWeightedTintedRow)(uint32_t* dest, const uint32_t* src, int n,
+                               const PixelMath::Tint& tint);
+};
+
 struct KernelSet {
   const char* name;
   // Translucent blend of each source pixel over the destination.
@@ -22,6 +35,9 @@ struct KernelSet {
   // Translucent blend of one colour (alpha below 255) over each destination pixel.
   void (*fillBlendRow)(uint32_t* dest, uint32_t color, int n);
   void (*fillRow)(uint32_t* dest, uint32_t color, int n);
+  // Surfaces with red at bits 16-23 (as the desktop's 32-bit format) and at bits 0-7.
+  SurfaceRowSet redHigh;
+  SurfaceRowSet redLow;
 };
 
 // The set in use.

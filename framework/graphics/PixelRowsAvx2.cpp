@@ -66,21 +66,23 @@ struct Avx2 {
   static Reg UnpackHi32(Reg a, Reg b) { return _mm256_unpackhi_epi32(a, b); }
   static Reg PackUs16(Reg a, Reg b) { return _mm256_packus_epi16(a, b); }
   static Reg AddsU8(Reg a, Reg b) { return _mm256_adds_epu8(a, b); }
-  // trunc(num / den) for whole numbers with a quotient of at most 255 (see Weights).
+  static Reg SubsU8(Reg a, Reg b) { return _mm256_subs_epu8(a, b); }
+  static Reg MinU8(Reg a, Reg b) { return _mm256_min_epu8(a, b); }
+  // trunc(num / den) for whole numbers below 2^24 whose quotient, when not whole, lies clear of
+  // the next whole number (see Weights).
   static Reg DivTrunc(Reg num, Reg den) {
-    __m256 d = _mm256_cvtepi32_ps(den), r = _mm256_rcp_ps(d);
-    r = _mm256_mul_ps(r,
-                      _mm256_sub_ps(_mm256_set1_ps(2.0f), _mm256_mul_ps(d, r)));  // one Newton step
-    __m256 q =
-        _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(num), r), _mm256_set1_ps(1.0f / 4096));
-    return _mm256_cvttps_epi32(q);
+    return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(num), _mm256_cvtepi32_ps(den)));
+  }
+  static Reg Max16(Reg a, Reg b) { return _mm256_max_epi16(a, b); }
+  // Bytes 0 and 2 of each pixel change places.
+  static Reg SwapRedBlue(Reg p) {
+    const Reg order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
+                                       2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    return _mm256_shuffle_epi8(p, order);
   }
 };
 
-using K = Kernels<Avx2>;
-
-const KernelSet kAvx2 = {"avx2",    K::BlendRow,     K::BlendOpaqueRuns, K::BlendTintedRow,
-                         K::AddRow, K::AddTintedRow, K::FillBlendRow,    K::FillRow};
+const KernelSet kAvx2 = Kernels<Avx2>::Set("avx2");
 
 }  // namespace
 }  // namespace Zestral::PixelRows

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 #include "framework/graphics/PixelMath.h"
 #include "framework/graphics/PixelRows.h"
@@ -170,65 +169,63 @@ uint32_t DecodePixel(const NativeFormat& f, uint32_t native) {
   return 0xFF000000u | f.Decode(native, 0) | (f.Decode(native, 1) << 8) | (f.Decode(native, 2) << 16);
 }
 
-// 32-bit pixels of 8-bit channels, a source in true colour: the pixels below are decoded into
-// framework pixels and blended by the memory image's row loops, which give the same values as
-// the formulas below a pixel at a time, several pixels at once. Without a tint only the runs of
-// partial pixels go that way; opaque runs are converted and transparent ones skipped.
-void ByteChannelNormalRows(const View& view, int x, int y, const PixelSource& src, const Rect& r,
-                           const Color& color) {
-  const NativeFormat& f = *view.format;
-  const int s0 = f.shift[0], s1 = f.shift[1], s2 = f.shift[2];
-  // The format's tables reduce to these shifts for 8-bit channels.
-  auto decode = [=](uint32_t n) {
-    return 0xFF000000u | ((n >> s0) & 0xFF) | (((n >> s1) & 0xFF) << 8) | (((n >> s2) & 0xFF) << 16);
-  };
-  auto encode = [=](uint32_t p) {
-    return ((p & 0xFF) << s0) | (((p >> 8) & 0xFF) << s1) | (((p >> 16) & 0xFF) << s2);
-  };
+// How many pixels from index on share the class of the one there (at least 1, at most left);
+// without run bytes every pixel is its own run.
+int RunLength(const PixelSource& src, size_t index, int left) {
+  return src.runs ? std::max(1, std::min<int>(src.runs[index], left)) : 1;
+}
+
+// The row loops for a 32-bit surface of 8-bit channels in an order they know, else null.
+const PixelRows::SurfaceRowSet* ByteRows(const NativeFormat& f) {
+  if (f.bitsPerPixel != 32 || !f.byteChannels || f.shift[1] != 8) return nullptr;
   const PixelRows::KernelSet& rows = PixelRows::Active();
+  if (f.shift[0] == 16 && f.shift[2] == 0) return &rows.redHigh;
+  if (f.shift[0] == 0 && f.shift[2] == 16) return &rows.redLow;
+  return nullptr;
+}
+
+PixelMath::Tint TintOf(const Color& color) {
+  return PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
+}
+
+// Calls rowFn(destination row at x, index of that row's first source pixel) for each row of a
+// clipped blit.
+template <typename T, typename RowFn>
+void ForEachBlitRow(const View& view, int x, int y, const PixelSource& src, const Rect& r,
+                    RowFn rowFn) {
+  for (int row = 0; row < r.mHeight; ++row)
+    rowFn(Row<T>(view, y + row) + x, static_cast<size_t>(r.mY + row) * src.width + r.mX);
+}
+
+// A true-colour source on such a surface: whole rows go to the row loops, which give the same
+// values as the formulas below a pixel at a time, several pixels at once. Without a tint the
+// run-length bytes let them copy opaque runs and skip transparent ones.
+void ByteNormalRows(const View& view, int x, int y, const PixelSource& src, const Rect& r,
+                    const Color& color, const PixelRows::SurfaceRowSet& rows) {
   const bool tinted = !(color == Color::White);
-  const PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
-  std::vector<uint32_t> below(static_cast<size_t>(r.mWidth)), blended(below.size());
-  for (int row = 0; row < r.mHeight; ++row) {
-    uint32_t* d = Row<uint32_t>(view, y + row) + x;
-    const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
-    const uint32_t* s = src.bits + base;
-    for (int i = 0; i < r.mWidth;) {
-      const uint32_t a = s[i] >> 24;
-      const int n = tinted ? r.mWidth : std::max(1, std::min<int>(src.runs[base + i], r.mWidth - i));
-      if (!tinted && a == 255) {
-        for (int k = i; k < i + n; ++k) d[k] = encode(s[k]);
-      } else if (tinted || a != 0) {
-        for (int k = i; k < i + n; ++k) blended[k] = below[k] = decode(d[k]);
-        if (tinted)
-          rows.blendTintedRow(blended.data() + i, s + i, n, tint);
-        else
-          rows.blendOpaqueRuns(blended.data() + i, s + i, src.runs + base + i, n);
-        for (int k = i; k < i + n; ++k)
-          if (blended[k] != below[k]) d[k] = encode(blended[k]);
-      }
-      i += n;
-    }
-  }
+  const PixelMath::Tint tint = TintOf(color);
+  ForEachBlitRow<uint32_t>(view, x, y, src, r, [&](uint32_t* d, size_t base) {
+    if (tinted)
+      rows.blendTintedRow(d, src.bits + base, r.mWidth, tint);
+    else
+      rows.blendOpaqueRuns(d, src.bits + base, src.runs + base, r.mWidth);
+  });
 }
 
 template <typename T>
 void NormalRows(const View& view, int x, int y, const PixelSource& src, const Rect& r, const Color& color) {
   const NativeFormat& f = *view.format;
-  if constexpr (sizeof(T) == 4) {
-    if (f.byteChannels && src.bits && (src.runs || !(color == Color::White)))
-      return ByteChannelNormalRows(view, x, y, src, r, color);
-  }
   const bool tinted = !(color == Color::White);
-  const PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
-  for (int row = 0; row < r.mHeight; ++row) {
-    T* d = Row<T>(view, y + row) + x;
-    const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
+  if constexpr (sizeof(T) == 4) {
+    const PixelRows::SurfaceRowSet* rows = ByteRows(f);
+    if (rows && src.bits && (src.runs || tinted)) return ByteNormalRows(view, x, y, src, r, color, *rows);
+  }
+  const PixelMath::Tint tint = TintOf(color);
+  ForEachBlitRow<T>(view, x, y, src, r, [&](T* d, size_t base) {
     for (int i = 0; i < r.mWidth;) {
       const uint32_t s = PixelAt(src, base + i);
       const uint32_t a = s >> 24;
-      // Without runs every pixel is its own run.
-      const int n = src.runs ? std::max(1, std::min<int>(src.runs[base + i], r.mWidth - i)) : 1;
+      const int n = RunLength(src, base + i, r.mWidth - i);
       if (tinted) {
         for (int k = i; k < i + n; ++k) {
           const uint32_t dp = DecodePixel(f, d[k]);
@@ -245,23 +242,45 @@ void NormalRows(const View& view, int x, int y, const PixelSource& src, const Re
       }
       i += n;
     }
-  }
+  });
 }
 
 // Adds nothing: fully transparent or without colour.
 bool IsBlack(uint32_t pixel) { return (pixel >> 24) == 0 || (pixel & 0xFFFFFF) == 0; }
 
+// The additive blit of a true-colour source on a surface the row loops know. Runs are stepped
+// through as below; the pixels of runs that do not start black go to the row loop together.
+void ByteAdditiveRows(const View& view, int x, int y, const PixelSource& src, const Rect& r,
+                      const Color& color, const PixelRows::SurfaceRowSet& rows) {
+  const bool tinted = !(color == Color::White);
+  const PixelMath::Tint tint = TintOf(color);
+  ForEachBlitRow<uint32_t>(view, x, y, src, r, [&](uint32_t* d, size_t base) {
+    const uint32_t* s = src.bits + base;
+    for (int i = 0; i < r.mWidth;) {
+      const int start = i;
+      while (i < r.mWidth && !IsBlack(s[i])) i += RunLength(src, base + i, r.mWidth - i);
+      if (i > start && tinted)
+        rows.addWeightedTintedRow(d + start, s + start, i - start, tint);
+      else if (i > start)
+        rows.addWeightedRow(d + start, s + start, i - start);
+      if (i < r.mWidth) i += RunLength(src, base + i, r.mWidth - i);  // starts black: skipped
+    }
+  });
+}
+
 template <typename T>
 void AdditiveRows(const View& view, int x, int y, const PixelSource& src, const Rect& r, const Color& color) {
   const NativeFormat& f = *view.format;
   const bool tinted = !(color == Color::White);
-  const PixelMath::Tint tint = PixelMath::MakeTint(color.mRed, color.mGreen, color.mBlue, color.mAlpha);
+  if constexpr (sizeof(T) == 4) {
+    const PixelRows::SurfaceRowSet* rows = ByteRows(f);
+    if (rows && src.bits) return ByteAdditiveRows(view, x, y, src, r, color, *rows);
+  }
+  const PixelMath::Tint tint = TintOf(color);
   const uint32_t scale[3] = {tint.r, tint.g, tint.b};
-  for (int row = 0; row < r.mHeight; ++row) {
-    T* d = Row<T>(view, y + row) + x;
-    const size_t base = static_cast<size_t>(r.mY + row) * src.width + r.mX;
+  ForEachBlitRow<T>(view, x, y, src, r, [&](T* d, size_t base) {
     for (int i = 0; i < r.mWidth;) {
-      const int n = src.runs ? std::max(1, std::min<int>(src.runs[base + i], r.mWidth - i)) : 1;
+      const int n = RunLength(src, base + i, r.mWidth - i);
       // A run that starts black is black throughout: skipped whole.
       for (int k = i; k < i + n && !IsBlack(PixelAt(src, base + i)); ++k) {
         const uint32_t s = PixelAt(src, base + k);
@@ -277,7 +296,7 @@ void AdditiveRows(const View& view, int x, int y, const PixelSource& src, const 
       }
       i += n;
     }
-  }
+  });
 }
 
 bool Readable(const PixelSource& src) { return src.bits || (src.indices && src.palette); }

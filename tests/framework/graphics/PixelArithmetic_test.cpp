@@ -170,6 +170,22 @@ TEST_F(EveryAlphaPair, BlendRowMatchesFormula) {
         [](uint32_t d, uint32_t s) { return Ref::Blend(d, s, s >> 24); });
 }
 
+// An opaque source over every pair of channel values, through the translucent blend.
+TEST(BlendRow, OpaqueSourceOverEveryChannelPair) {
+  std::vector<uint32_t> src, dest;
+  for (uint32_t s = 0; s < 256; ++s)
+    for (uint32_t d = 0; d < 256; ++d) {
+      src.push_back(Px(s, s, 255 - s, 255));
+      dest.push_back(Px(d, d, d, (s + d) % 256));
+    }
+  for (const PixelRows::KernelSet* set : PixelRows::Available()) {
+    std::vector<uint32_t> out = dest;
+    set->blendRow(out.data(), src.data(), static_cast<int>(out.size()));
+    for (size_t i = 0; i < out.size(); ++i)
+      ASSERT_EQ(out[i], Ref::Blend(dest[i], src[i], 255)) << set->name << " at " << i;
+  }
+}
+
 TEST_F(EveryAlphaPair, TintedRowMatchesFormula) {
   for (Color t : {Color(255, 128, 0, 128), Color(17, 255, 200, 255), Color(255, 255, 255, 3)}) {
     auto tint = PixelMath::MakeTint(t.mRed, t.mGreen, t.mBlue, t.mAlpha);
@@ -213,6 +229,64 @@ TEST_F(EveryAlphaPair, OpaqueRunsMatchFormula) {
       }
     }
   }
+}
+
+// A 32-bit display surface of 8-bit channels, its top byte unused: red high (the desktop's order)
+// or red low (the framework's order).
+struct SurfaceOrder {
+  const char* name;
+  const PixelRows::SurfaceRowSet& (*rows)(const Set&);
+  bool redHigh;
+  uint32_t Encode(uint32_t p) const { return (redHigh ? PixelMath::SwapRedBlue(p) : p) & 0x00FFFFFF; }
+};
+
+const SurfaceOrder kSurfaceOrders[] = {
+    {"red high", [](const Set& k) -> const PixelRows::SurfaceRowSet& { return k.redHigh; }, true},
+    {"red low", [](const Set& k) -> const PixelRows::SurfaceRowSet& { return k.redLow; }, false},
+};
+
+// The surface rows give, in the surface's order, what the formulas give over the same pixels
+// made opaque; the top byte stays 0.
+class SurfaceRows : public EveryAlphaPair {
+ protected:
+  template <typename RowFn, typename RefFn>
+  void CheckSurface(RowFn row, RefFn ref) {
+    for (const SurfaceOrder& order : kSurfaceOrders) {
+      Check([&](const Set& k, uint32_t* d, const uint32_t* s, int n) {
+              for (int i = 0; i < n; ++i) d[i] = order.Encode(d[i]);
+              row(order.rows(k), d, s, n);
+            },
+            [&](uint32_t d, uint32_t s) { return order.Encode(ref(d | 0xFF000000u, s)); });
+    }
+  }
+};
+
+TEST_F(SurfaceRows, OpaqueRunsMatchFormula) {
+  // Rows of 256: no run reaches past its row's end, so the bytes hold for the whole list.
+  auto image = Fixtures::MakeImage(src, 256, static_cast<int>(src.size()) / 256);
+  const uint8_t* runs = image->GetAlphaRuns();
+  ASSERT_NE(runs, nullptr);
+  CheckSurface([&](const PixelRows::SurfaceRowSet& k, uint32_t* d, const uint32_t* s,
+                   int n) { k.blendOpaqueRuns(d, s, runs, n); },
+               Ref::Opaque);
+}
+
+TEST_F(SurfaceRows, TintedRowMatchesFormula) {
+  const Color t(255, 128, 0, 128);
+  const auto tint = PixelMath::MakeTint(t.mRed, t.mGreen, t.mBlue, t.mAlpha);
+  CheckSurface([&](const PixelRows::SurfaceRowSet& k, uint32_t* d, const uint32_t* s,
+                   int n) { k.blendTintedRow(d, s, n, tint); },
+               [&](uint32_t d, uint32_t s) { return Ref::Tinted(d, s, t.mRed, t.mGreen, t.mBlue, t.mAlpha); });
+}
+
+TEST_F(SurfaceRows, AdditiveRowsAddTheAlphaWeightedColour) {
+  CheckSurface([](const PixelRows::SurfaceRowSet& k, uint32_t* d, const uint32_t* s,
+                  int n) { k.addWeightedRow(d, s, n); },
+               [](uint32_t d, uint32_t s) { return Ref::Add(d, Ref::AlphaWeighted(s)); });
+  const auto tint = PixelMath::MakeTint(90, 255, 13, 200);
+  CheckSurface([&](const PixelRows::SurfaceRowSet& k, uint32_t* d, const uint32_t* s,
+                   int n) { k.addWeightedTintedRow(d, s, n, tint); },
+               [](uint32_t d, uint32_t s) { return Ref::AddTinted(d, Ref::AlphaWeighted(s), 90, 255, 13, 200); });
 }
 
 TEST(PixelRows, TheActiveSetIsTheWidestAvailable) {

@@ -59,4 +59,9 @@ inline uint32_t AddTinted(uint32_t d, uint32_t s, int tr, int tg, int tb, int ta
   return Pack(c[0], c[1], c[2], A(d));
 }
 
+// Each channel times the pixel's own alpha / 255, alpha 0.
+inline uint32_t AlphaWeighted(uint32_t s) {
+  return Pack(C(s, 0) * A(s) / 255, C(s, 1) * A(s) / 255, C(s, 2) * A(s) / 255, 0);
+}
+
 }  // namespace Ref
