@@ -25,10 +25,15 @@ uint32_t Widen(uint32_t value, uint32_t mask) {
 }  // namespace
 
 bool ReadSurfacePixels(const Surface& surface, std::vector<uint32_t>& pixels) {
-  const PixelFormat& f = surface.Format();
-  const uint8_t* base = surface.Pixels();
-  if (!base || surface.IsLocked() || (f.bitsPerPixel != 16 && f.bitsPerPixel != 32)) return false;
-  pixels.resize(static_cast<size_t>(surface.Width()) * surface.Height());
+  if (surface.IsLocked()) return false;
+  return ReadPixelRows(surface.Pixels(), surface.Width(), surface.Height(), surface.Pitch(),
+                       surface.Format(), pixels);
+}
+
+bool ReadPixelRows(const uint8_t* base, int width, int height, int pitch, const PixelFormat& f,
+                   std::vector<uint32_t>& pixels) {
+  if (!base || (f.bitsPerPixel != 16 && f.bitsPerPixel != 32)) return false;
+  pixels.resize(static_cast<size_t>(width) * height);
   // 16 bits: one table lookup a pixel.
   std::vector<uint32_t> table;
   if (f.bitsPerPixel == 16) {
@@ -38,10 +43,10 @@ bool ReadSurfacePixels(const Surface& surface, std::vector<uint32_t>& pixels) {
     }
   }
   const bool xrgb = f == PixelFormat::Xrgb8888();
-  for (int y = 0; y < surface.Height(); ++y) {
-    const uint8_t* row = base + static_cast<size_t>(y) * surface.Pitch();
-    uint32_t* out = pixels.data() + static_cast<size_t>(y) * surface.Width();
-    for (int x = 0; x < surface.Width(); ++x) {
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = base + static_cast<size_t>(y) * pitch;
+    uint32_t* out = pixels.data() + static_cast<size_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
       if (f.bitsPerPixel == 16) {
         uint16_t v;
         std::memcpy(&v, row + x * 2, 2);

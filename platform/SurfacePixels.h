@@ -11,4 +11,8 @@ namespace Platform {
 // locked surface, or a depth other than 16 or 32 bits.
 bool ReadSurfacePixels(const Surface& surface, std::vector<uint32_t>& pixels);
 
+// The same from rows of bytes laid out as a surface of that size, pitch and format.
+bool ReadPixelRows(const uint8_t* base, int width, int height, int pitch, const PixelFormat& f,
+                   std::vector<uint32_t>& pixels);
+
 }  // namespace Platform

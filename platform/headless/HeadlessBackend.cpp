@@ -59,15 +59,29 @@ bool HeadlessBackend::PointerPosition(int& x, int& y) const {
 }
 
 void HeadlessBackend::RecordPresent(const Surface& surface) {
-  if (ReadSurfacePixels(surface, mScreen)) {
+  const PixelFormat& f = surface.Format();
+  if (surface.Pixels() && !surface.IsLocked() && (f.bitsPerPixel == 16 || f.bitsPerPixel == 32)) {
+    const uint8_t* bytes = surface.Pixels();
+    mShown.assign(bytes, bytes + static_cast<size_t>(surface.Pitch()) * surface.Height());
+    mShownPitch = surface.Pitch();
+    mShownFormat = f;
     mScreenWidth = surface.Width();
     mScreenHeight = surface.Height();
+    mScreenStale = true;
   }
   ++mPresents;
 }
 
+const std::vector<uint32_t>& HeadlessBackend::Screen() const {
+  if (mScreenStale) {
+    mScreenStale = false;
+    ReadPixelRows(mShown.data(), mScreenWidth, mScreenHeight, mShownPitch, mShownFormat, mScreen);
+  }
+  return mScreen;
+}
+
 bool HeadlessBackend::WriteScreenPng(const std::string& path) const {
-  return !mScreen.empty() && WritePng(path, mScreen, mScreenWidth, mScreenHeight);
+  return !Screen().empty() && WritePng(path, Screen(), mScreenWidth, mScreenHeight);
 }
 
 bool HeadlessWindow::CursorPosition(int& x, int& y) const { return mBackend.PointerPosition(x, y); }

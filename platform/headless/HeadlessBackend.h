@@ -52,8 +52,9 @@ class HeadlessBackend : public Backend {
   Failures& Fail() { return mFail; }
 
   // The last picture shown (Present or Flip), as framework pixels (red in bits 0-7, alpha 255);
-  // empty before the first present.
-  const std::vector<uint32_t>& Screen() const { return mScreen; }
+  // empty before the first present. Converted when asked for: a present only copies the bytes,
+  // so a headless run spends its time on the game, not on pictures nobody looks at.
+  const std::vector<uint32_t>& Screen() const;
   int ScreenWidth() const { return mScreenWidth; }
   int ScreenHeight() const { return mScreenHeight; }
   int PresentCount() const { return mPresents; }
@@ -82,7 +83,11 @@ class HeadlessBackend : public Backend {
   std::deque<Event> mEvents;
   int mDesktopBits = 32;
   Failures mFail;
-  std::vector<uint32_t> mScreen;
+  mutable std::vector<uint32_t> mScreen;
+  mutable bool mScreenStale = false;
+  std::vector<uint8_t> mShown;  // the bytes last presented, laid out as their surface
+  int mShownPitch = 0;
+  PixelFormat mShownFormat;
   int mScreenWidth = 0;
   int mScreenHeight = 0;
   int mPresents = 0;
