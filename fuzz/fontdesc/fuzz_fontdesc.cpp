@@ -40,9 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   font.DrawString(&g, 3, 20, text, Color(200, 120, 40, 255), g.GetClipRect());
   font.AddTag("bold");
   font.SetPointSize(font.GetPointSize() + 3);
+  // Measured at the new size, then copied: the copy takes the layers already scaled (their
+  // images are copied, not scaled again) and draws with them.
+  font.StringWidth(text);
   std::unique_ptr<Font> copy(font.Duplicate());
   copy->DrawString(&g, -5, 30, text, Color::White, g.GetClipRect());
-  font.StringWidth(text);
   font.GetDefine("A");
   return 0;
 }
