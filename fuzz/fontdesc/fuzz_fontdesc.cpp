@@ -16,10 +16,13 @@ class FixedImageHost : public Zestral::FontHost {
  public:
   void ShowFatalMessage(const std::string&) override {}
   Zestral::Image* LoadFontImage(const std::string&) override {
-    std::vector<uint32_t> pixels(64 * 16);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i % 3 == 0) ? 0x80FFFFFF : 0xFF204080;
+    static const std::vector<uint32_t> kPixels = [] {
+      std::vector<uint32_t> pixels(64 * 16);
+      for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i % 3 == 0) ? 0x80FFFFFF : 0xFF204080;
+      return pixels;
+    }();
     auto* image = new Zestral::MemoryImage();
-    image->SetBits(pixels.data(), 64, 16);
+    image->SetBits(kPixels.data(), 64, 16);
     return image;
   }
 };
