@@ -20,6 +20,7 @@
 #include "game/screens/PirateHead.h"
 #include "game/screens/PirateMap.h"
 #include "game/screens/SidePanel.h"
+#include "game/tutorial/OpeningDemo.h"
 #include "platform/Clock.h"
 #include "platform/QuitSignal.h"
 #include "platform/Rand.h"
@@ -50,8 +51,8 @@ GameApp::~GameApp() {
   WaitForLoadingThread();
   // Dialogs and screens go while the images and fonts they draw with still exist.
   while (!mDialogMap.empty()) CloseDialog(mDialogMap.begin()->first);
-  for (Zestral::Widget** screen : {&mLoadingScreen, &mTitleScreen, &mOpeningDemo})
-    Discard(*screen);
+  for (Zestral::Widget** screen : {&mLoadingScreen, &mTitleScreen}) Discard(*screen);
+  Discard(mOpeningDemo);
   Discard(mPirateMap);
   Discard(mGameOverScreen);
   Discard(mHowToPlay);
@@ -148,7 +149,7 @@ Zestral::Image* GameApp::FindImage(const std::string& name) {
 }
 
 bool GameApp::IsKeyDown(int virtualKey) const {
-  return mWidgetManager && mWidgetManager->IsKeyDown(virtualKey);
+  return mWidgetManager && mWidgetManager->IsKeyDownOrTapped(virtualKey);
 }
 
 // The calendar moves with the updates, so that a replay stamps what the recording stamped.

@@ -17,6 +17,7 @@
 #include "game/screens/GameOverHost.h"
 #include "game/screens/HowToPlayHost.h"
 #include "game/screens/ScreenHost.h"
+#include "game/tutorial/OpeningDemoHost.h"
 
 namespace Zestral {
 class DDImage;
@@ -33,6 +34,7 @@ class HowToPlayScreen;
 class JournalPlayer;
 class JournalRecorder;
 class MenuButton;
+class OpeningDemo;
 class OptionsDialog;
 class PirateHead;
 class PirateMap;
@@ -40,10 +42,11 @@ class SidePanel;
 
 // The game's application object: the tables of images, sounds and fonts and their loading, the
 // game's settings, the screens around the board and the flow between them, and the answer to
-// every menu button and dialog. It is the board's host and the screens' host; it can record the
-// player's input to a journal and replay one.
+// every menu button and dialog. It is the host of the board, of the opening demonstration and of
+// the screens; it can record the player's input to a journal and replay one.
 class GameApp : public Zestral::ZestralApp,
                 public BoardHost,
+                public OpeningDemoHost,
                 public GameResources,
                 public AnimDefHost,
                 public LoadingHost,
@@ -138,6 +141,10 @@ class GameApp : public Zestral::ZestralApp,
   void KeepPirateHeadInFront() override;
   bool PirateHeadInView() const override;
   void Talk(TalkId id) override;
+  void PointerMovedOverBoard(int screenX, int screenY) override;
+
+  // OpeningDemoHost (PlaySample and GetAnim are the board's).
+  void StartPlaying() override;
 
   // AnimDefHost.
   Zestral::Image* FindImage(const std::string& name) override;
@@ -200,7 +207,7 @@ class GameApp : public Zestral::ZestralApp,
   Zestral::Widget* mTitleScreen = nullptr;
   Board* mBoard = nullptr;
   PirateMap* mPirateMap = nullptr;
-  Zestral::Widget* mOpeningDemo = nullptr;
+  OpeningDemo* mOpeningDemo = nullptr;
   GameOverScreen* mGameOverScreen = nullptr;
   HowToPlayScreen* mHowToPlay = nullptr;
   std::unique_ptr<SidePanel> mSidePanel;
@@ -231,6 +238,7 @@ class GameApp : public Zestral::ZestralApp,
   }
   void PlaceOnBoard(Zestral::Widget* screen, bool front);
   void StartBoard(bool load);
+  void ShowOpeningDemo();
   void ClosePirateMap();
   // A dialog of the game with its place and registration.
   void PlaceDialog(GameDialog* dialog, int id, int x, int y, int width, int heightWidth);
@@ -251,7 +259,7 @@ class GameApp : public Zestral::ZestralApp,
   GameOverScreen* MakeGameOverScreen();
   HowToPlayScreen* MakeHowToPlayScreen();
   PirateMap* MakePirateMap();
-  Zestral::Widget* MakeOpeningDemo();
+  OpeningDemo* MakeOpeningDemo();
 
   // Button handling (GameAppButtons.cpp): the table of ids and their answers.
   using ButtonHandler = void (GameApp::*)();

@@ -16,6 +16,7 @@
 #include "game/screens/SidePanel.h"
 #include "game/screens/TitleScreen.h"
 #include "game/tutorial/BoardFactory.h"
+#include "game/tutorial/OpeningDemo.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -152,21 +153,42 @@ void GameApp::StartGame() {
 void GameApp::NewGame() {
   Board::DeleteSavedGame();
   Discard(mTitleScreen);
-  if (mDifficulty == 1 && !mTutorialMode && (mOpeningDemo = MakeOpeningDemo())) {
-    PlaceOnBoard(mOpeningDemo, true);
-    mWidgetManager->SetFocus(mOpeningDemo);
-    // Nothing to quit to from the demonstration but the menu's new game.
-    ShowMenuButton(BUTTON_QUIT, false);
-    ShowMenuButton(BUTTON_NEW_GAME, true);
-    return;
-  }
+  if (mDifficulty == 1 && !mTutorialMode)
+    ShowOpeningDemo();
+  else
+    StartBoard(false);
+}
+
+// The film stands where the board will; its start button makes the board (StartPlaying).
+void GameApp::ShowOpeningDemo() {
+  mOpeningDemo = MakeOpeningDemo();
+  PlaceOnBoard(mOpeningDemo, true);
+  mWidgetManager->SetFocus(mOpeningDemo);
+  // The button joined the manager with the film, which has just been brought in front of it.
+  mWidgetManager->BringToFront(mOpeningDemo->StartButton());
+  // Nothing to undo and nothing to quit to from the film but the menu's new game.
+  ShowMenuButton(BUTTON_UNDO, false);
+  ShowMenuButton(BUTTON_QUIT, false);
+  ShowMenuButton(BUTTON_NEW_GAME, true);
+}
+
+// Inside the start button's click: the film leaves the manager now and is deleted at the end of
+// the frame.
+void GameApp::StartPlaying() {
+  if (!mOpeningDemo) return;
+  Discard(mOpeningDemo);
   StartBoard(false);
+  mWidgetManager->SetFocus(mBoard);
 }
 
 void GameApp::ContinueGame() {
   Discard(mTitleScreen);
   HidePirateHead();
   StartBoard(true);
+  // The title's choice does not apply: the game goes on as it was started, and its score is
+  // entered under that difficulty. Not SetDifficulty: the file may have restored tutorial mode.
+  const int recorded = mBoard->RecordedDifficulty();
+  if (recorded >= 1 && recorded <= 3) mDifficulty = recorded;
 }
 
 void GameApp::SaveGameInProgress() {

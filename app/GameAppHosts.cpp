@@ -19,6 +19,10 @@ void GameApp::GameStarted() {
   mWelcomeGreeting = false;
 }
 
+void GameApp::PointerMovedOverBoard(int screenX, int screenY) {
+  if (mSidePanel) mSidePanel->LookAt(screenX, screenY);
+}
+
 void GameApp::ScoreChanged(int score) {
   if (mSidePanel) mSidePanel->ResetScore(score);
 }

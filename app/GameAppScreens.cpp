@@ -13,6 +13,7 @@
 #include "game/screens/PirateMap.h"
 #include "game/screens/SubmitScoreDialog.h"
 #include "game/screens/WarningDialog.h"
+#include "game/tutorial/OpeningDemo.h"
 
 namespace Saltmere {
 
@@ -53,7 +54,6 @@ HowToPlayScreen* GameApp::MakeHowToPlayScreen() { return new HowToPlayScreen(thi
 
 PirateMap* GameApp::MakePirateMap() { return new PirateMap(this, mBoard->mLevel, this); }
 
-// Without the demonstration a game on difficulty 1 starts on the board directly.
-Zestral::Widget* GameApp::MakeOpeningDemo() { return nullptr; }
+OpeningDemo* GameApp::MakeOpeningDemo() { return new OpeningDemo(*this, *this); }
 
 }  // namespace Saltmere

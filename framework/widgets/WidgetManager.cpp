@@ -252,6 +252,7 @@ bool WidgetManager::UpdateFrame() {
     // A removal or move during the update has already stepped the iterator on.
     if (!mUpdateIteratorModified) ++mUpdateIterator;
   }
+  ReleaseTappedKeys();
   return mDirtySeen;
 }
 
@@ -434,17 +435,33 @@ void WidgetManager::MouseExit(int, int) {
   }
 }
 
+void WidgetManager::ReleaseTappedKeys() {
+  for (int key : mTappedKeys) mKeyTapped[key] = false;
+  mTappedKeys.clear();
+}
+
+bool WidgetManager::IsKeyDownOrTapped(int key) const {
+  return IsKeyDown(key) || (key >= 0 && key < KEY_TABLE_SIZE && mKeyTapped[key]);
+}
+
 bool WidgetManager::IsKeyDown(int key) const {
   return key >= 0 && key < KEY_TABLE_SIZE && mKeyDown[key];
 }
 
 void WidgetManager::KeyDown(int key) {
-  if (key >= 0 && key < KEY_TABLE_SIZE) mKeyDown[key] = true;
+  if (key >= 0 && key < KEY_TABLE_SIZE) {
+    mKeyDown[key] = true;
+    mTappedKeys.push_back(key);  // a release before the next update counts as a tap
+  }
   if (mFocusWidget) mFocusWidget->KeyDown(key);
 }
 
 void WidgetManager::KeyUp(int key) {
-  if (key >= 0 && key < KEY_TABLE_SIZE) mKeyDown[key] = false;
+  if (key >= 0 && key < KEY_TABLE_SIZE) {
+    mKeyDown[key] = false;
+    if (std::find(mTappedKeys.begin(), mTappedKeys.end(), key) != mTappedKeys.end())
+      mKeyTapped[key] = true;
+  }
   if (key == Platform::VK_TAB && IsKeyDown(Platform::VK_CONTROL)) return;
   if (mFocusWidget) mFocusWidget->KeyUp(key);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace Zestral {
 
@@ -68,6 +69,10 @@ class WidgetManager {
   void KeyUp(int key);
   void KeyChar(char c);
   bool IsKeyDown(int key) const;
+  // Down now, or pressed and released since the last update ended: what a widget that polls keys
+  // in its update should read, so a quick tap (or a stalled frame) is not lost. Modifier checks
+  // during event handling read IsKeyDown, the state now.
+  bool IsKeyDownOrTapped(int key) const;
 
   Widget* GetWidgetAt(int x, int y);
 
@@ -90,6 +95,9 @@ class WidgetManager {
   std::list<Widget*>::iterator mUpdateIterator = mWidgets.end();
   bool mUpdateIteratorModified = false;
   bool mKeyDown[KEY_TABLE_SIZE] = {};
+  // Keys pressed and released since the last update: see IsKeyDownOrTapped.
+  bool mKeyTapped[KEY_TABLE_SIZE] = {};
+  std::vector<int> mTappedKeys;
   Widget* mPopupWidget = nullptr;  // removed when a click falls outside it
   Widget* mCtrlTabWidget = nullptr;  // the one receiver of Ctrl+Tab; none by default
   uint32_t mLastDownTick = 0;
@@ -99,6 +107,7 @@ class WidgetManager {
 
  private:
   std::list<Widget*>::iterator Find(Widget* widget);
+  void ReleaseTappedKeys();
   bool IsBelow(Widget* widget, Widget* other) const;
   // Before the widget at `it` leaves its place, the update pass moves on to the next one.
   void StepUpdateIteratorPast(std::list<Widget*>::iterator it);

@@ -14,6 +14,11 @@ Board::Board(BoardHost* host, bool load) : mHost(host) {
   ResetGame(load);
 }
 
+int Board::RecordedDifficulty() const {
+  if (mRecording.BitCount() < 10) return 0;
+  return static_cast<int>(mRecording.BitAt(8)) | static_cast<int>(mRecording.BitAt(9)) << 1;
+}
+
 void Board::DetachedFromManager(Zestral::WidgetManager* manager) {
   if (mTutorialOverlay) mTutorialOverlay->RemoveStartButton();
   Widget::DetachedFromManager(manager);

@@ -103,6 +103,9 @@ class Board : public Zestral::Widget {
   // Takes up a checked saved game (ParseSavedGame accepted it) as LoadGame does after reading it.
   void ContinueSavedGame(const SavedGame& saved);
   static void DeleteSavedGame();
+  // The difficulty written at the head of the recording (0 when there is none): a continued game
+  // is played on the difficulty it was started on.
+  int RecordedDifficulty() const;
 
   BoardHost* mHost;
 

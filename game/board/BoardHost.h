@@ -21,6 +21,7 @@ class BoardHost {
   virtual bool SavingForbidden() const = 0;   // a game over screen exists
   // A dialog, the opening demonstration or the pirate map is showing.
   virtual bool KeyboardBlocked() const = 0;
+  // Down now or tapped since the last update, so that a quick tap still moves the ship.
   virtual bool IsKeyDown(int virtualKey) const = 0;
   // Null when there is no animation of that name; the pointer stays valid for the board's life.
   virtual const AnimDef* GetAnim(const std::string& name) = 0;

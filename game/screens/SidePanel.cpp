@@ -44,9 +44,13 @@ bool SidePanel::NewestLifeShown() const {
   return !mFigures.lifeBlinking || (mUpdateCount / kLifeBlinkHalf) % 2 == 0;
 }
 
-void SidePanel::PointerMoved(int x, int y) {
+void SidePanel::LookAt(int x, int y) {
   mLastMouseX = x;
   mLastMouseY = y;
+}
+
+void SidePanel::PointerMoved(int x, int y) {
+  LookAt(x, y);
   mHost->SetCursorKind(0);
 }
 

@@ -24,6 +24,10 @@ class SidePanel : public Zestral::Widget, public PointerFollower {
   // Whether the newest life is drawn now (it blinks while the board's extra-life timer runs).
   bool NewestLifeShown() const;
 
+  // The eyes look toward this screen position (the board passes its pointer on here and keeps
+  // its own cursor).
+  void LookAt(int x, int y);
+  // Looks at the pointer and shows the arrow (the panel's own moves and the dialogs').
   void PointerMoved(int x, int y) override;
   void MouseMove(int x, int y) override;
   void Update() override;

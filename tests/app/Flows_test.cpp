@@ -3,6 +3,7 @@
 #include "framework/widgets/Checkbox.h"
 #include "game/screens/OptionsDialog.h"
 #include "game/screens/PirateHead.h"
+#include "game/screens/SidePanel.h"
 #include "platform/VirtualKeys.h"
 #include "tests/app/GameAppFixture.h"
 
@@ -53,8 +54,9 @@ TEST_F(GameAppTest, NewGameOnEachDifficultyStartsTheBoard) {
     setenv("SALTMERE_USER_DIR", (dir + "/user" + std::to_string(difficulty)).c_str(), 1);
     FlowApp& a = Make(JournalText().ToGame(difficulty).Line(GAME_READY + 10, "end"));
     a.After(GAME_READY, [&] {
-      // Without the opening demonstration, difficulty 1 starts on the board as the others do.
+      // On difficulty 1 the opening demonstration came first (ToGame pressed its button).
       ASSERT_NE(a.mBoard, nullptr);
+      EXPECT_EQ(a.mOpeningDemo, nullptr);
       EXPECT_EQ(a.mTitleScreen, nullptr);
       EXPECT_EQ(a.mDifficulty, difficulty);
       EXPECT_FALSE(a.mTutorialMode);
@@ -338,6 +340,33 @@ TEST_F(GameAppTest, AContinuedGameKeepsItsPlayingTime) {
     LoseTheGame(b);
     EXPECT_GE(b.mBoard->mGameSeconds, 65);
     EXPECT_LE(b.mBoard->mGameSeconds, 75);
+  });
+  Run();
+}
+
+// The skull's eyes follow the pointer over the board as over the panel; the board keeps its cursor.
+TEST_F(GameAppTest, TheSidePanelsEyesFollowThePointerOverTheBoard) {
+  FlowApp& a = Make(JournalText().ToGame(2).Move(GAME_READY, {600, 400}).Line(GAME_READY + 30, "end"));
+  a.After(GAME_READY + 20, [&] {
+    EXPECT_EQ(a.mSidePanel->mPupilTargetX, SidePanel::PUPIL_HOME_X + 600 * 12 / 640);
+    EXPECT_EQ(a.mSidePanel->mPupilTargetY, SidePanel::PUPIL_HOME_Y + 400 * 14 / 480);
+    EXPECT_EQ(a.mSidePanel->mPupilX, a.mSidePanel->mPupilTargetX) << "a pixel an update";
+    EXPECT_EQ(a.mCursorNum, Zestral::CURSOR_POINTER);
+  });
+  Run();
+}
+
+// The title offers difficulty 1 on every start; a continued game goes on as it was started.
+TEST_F(GameAppTest, AContinuedGameKeepsItsDifficulty) {
+  {
+    Make(JournalText().ToGame(3).Line(GAME_READY + 10, "end"));
+    Run();
+  }
+  FlowApp& b = Make(JournalText().ToTitle().Click(TITLE_READY, NEW_GAME).Click(GAME_READY, YES_CONTINUE).Line(GAME_READY + 100, "end"));
+  b.After(TITLE_READY, [&] { EXPECT_EQ(b.mDifficulty, 1); });
+  b.After(GAME_READY + 50, [&] {
+    ASSERT_NE(b.mBoard, nullptr);
+    EXPECT_EQ(b.mDifficulty, 3);
   });
   Run();
 }

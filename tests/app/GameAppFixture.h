@@ -59,11 +59,24 @@ constexpr Spot SUBMIT_LINK{406, 371};
 constexpr Spot NEW_GAME_LINK{406, 403};
 constexpr Spot PLAY_THE_TUTORIAL{306, 456};
 constexpr Spot RETURN_TO_GAME{507, 456};
+// The opening demonstration's start button; the tutorial's NEXT and its last step's button; the
+// Treasure Island introduction's button and the pirate map's.
+constexpr Spot DEMO_START{406, 440};
+constexpr Spot TUTORIAL_NEXT{568, 100};
+constexpr Spot TUTORIAL_START{400, 414};
+constexpr Spot BONUS_INTRO_OK{405, 382};
+constexpr Spot PIRATE_MAP_BUTTON{416, 460};
+
+// The middle of a cell of the sea, and of a spot of Treasure Island, on the screen.
+constexpr Spot SeaCell(int x, int y) { return {173 + 42 * x + 21, 12 + 42 * y + 21}; }
+constexpr Spot IslandSpot(int c, int r) { return {173 + 42 * c + 68, 42 * r + 81}; }
 
 // Updates: the play link is offered at once in a replay without a loaded line; the title's
-// greeting ends before TITLE_READY and a start phrase before GAME_READY.
+// greeting ends before TITLE_READY, the title has left for the opening demonstration before
+// DEMO_SHOWN, and a start phrase has ended before GAME_READY.
 constexpr int TITLE_SHOWN = 20;
 constexpr int TITLE_READY = 300;
+constexpr int DEMO_SHOWN = 500;
 constexpr int GAME_READY = 600;
 
 // A journal written by a test: lines at updates, the header first.
@@ -73,6 +86,9 @@ class JournalText {
   JournalText& Line(int update, const std::string& line) {
     mText << update << " " << line << "\n";
     return *this;
+  }
+  JournalText& Move(int update, Spot to) {
+    return Line(update, "move " + std::to_string(to.x) + " " + std::to_string(to.y));
   }
   // A left click: move there, press, release on the next update.
   JournalText& Click(int update, Spot at) {
@@ -90,11 +106,16 @@ class JournalText {
   }
   // From the loading screen to the title.
   JournalText& ToTitle() { return Click(10, PLAY_LINK); }
-  // From the loading screen into a game on this difficulty (0: the tutorial).
+  // From the loading screen to NEW GAME on this difficulty.
+  JournalText& ToNewGame(int difficulty) {
+    return ToTitle().Click(TITLE_READY - 10, WHEELS[difficulty]).Click(TITLE_READY, NEW_GAME);
+  }
+  // From the loading screen into a game on this difficulty (0: the tutorial); on the easiest
+  // the opening demonstration comes first and its button is pressed.
   JournalText& ToGame(int difficulty) {
-    ToTitle();
-    if (difficulty == 0) return Click(TITLE_READY, TUTORIAL);
-    return Click(TITLE_READY - 10, WHEELS[difficulty]).Click(TITLE_READY, NEW_GAME);
+    if (difficulty == 0) return ToTitle().Click(TITLE_READY, TUTORIAL);
+    ToNewGame(difficulty);
+    return difficulty == 1 ? Click(DEMO_SHOWN, DEMO_START) : *this;
   }
   std::string Text() const { return mText.str(); }
 
@@ -178,6 +199,9 @@ class GameAppTest : public ::testing::Test {
     return store;
   }
   bool SavedGameExists() { return Platform::FileExists(Board::SAVE_FILE); }
+  // The shot NAME.png that the journal wrote into the test's folder matches the one kept in
+  // screens/; with SALTMERE_WRITE_SCREENSHOTS set it is kept there instead.
+  void ExpectLooksAsStored(const std::string& name);
   void WriteSettings(const std::string& lines) {
     std::filesystem::create_directories(dir + "/config");
     std::ofstream(dir + "/config/settings.txt") << lines;

@@ -15,25 +15,10 @@
 #include "framework/font/FontHost.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/imagelib/ImageLoader.h"
+#include "game/board/GameIds.h"
 #include "game/screens/AnimDefReader.h"
 
 namespace {
-
-const char* const kImageNames[88] = {
-    "title", "smsparkle", "backdrop", "font1", "font2", "dialog", "dialogwood", "editbox",
-    "pirate", "goodship", "islands", "rubble", "redpirate", "whirl", "monster", "scorefont",
-    "buttonpushed", "litbuttontext", "unlitbuttontext", "dialogskull", "dbuttonblack", "yesno",
-    "goldbar", "slidertrack", "sliderthumb", "unchecked", "checked", "optionback",
-    "optionsbutton", "mermaids", "cannon", "extralife", "bonusback", "bonuschest", "bonusx",
-    "goodshipwhirl", "bluepirate", "bonusship", "anchor", "introscreen", "introwheels",
-    "introbuttons", "grid", "mediumfont", "cannonshadow", "cannonblast", "wake", "wakebright",
-    "highscorepanel", "gameover", "dbuttonwood", "piratehead", "pirateeye", "piratemouth2",
-    "piratemouth3", "piratemouth4", "piratemouth5", "tutfont", "next", "arrowvert", "arrowdiag",
-    "crosshair", "cursorshovel", "difflevel", "whirlappear", "whirldisappear", "light",
-    "internethighscore", "enemyarrows", "grave", "dbuttonclear", "cursor1", "pointer2",
-    "overhand", "typer", "quillfoxlogo", "quillfoxurl", "water", "skullbottomlayer",
-    "skulltoplayer", "pupil", "quittowindowslit", "quittowindowsunlit", "piratemap",
-    "mapbuttonlit", "mapbuttonunlit", "mapdot", "mapx"};
 
 // Reads must come from the committed data folder, never from a copy in the user's folder.
 class DataOnly : public testing::Environment {
@@ -62,7 +47,8 @@ bool HasInk(const Zestral::LoadedImage& img, int x0, int y0, int w, int h) {
 }
 
 TEST(GameImages, EveryTableImageLoads) {
-  for (const char* name : kImageNames) {
+  for (int id = 0; id < Saltmere::IMAGE_COUNT; ++id) {
+    const char* name = Saltmere::ImageName(id);
     auto img = Load(name);
     ASSERT_NE(img, nullptr) << name;
     EXPECT_GT(img->mWidth, 0) << name;

@@ -232,6 +232,38 @@ TEST_F(WidgetManagerInput, KeyCodesOutsideTheTableArePassedOnButNotRecorded) {
   EXPECT_EQ(Take(), (Log{"w:keydown -1", "w:keydown 255", "w:keydown 1000"}));
 }
 
+// Widgets that poll keys in their update must see a tap that began and ended between updates.
+TEST_F(WidgetManagerInput, AKeyTappedBetweenUpdatesPollsAsDownForOneUpdate) {
+  struct Poller : Widget {
+    WidgetManager* m = nullptr;
+    std::vector<bool> seen;
+    void Update() override { seen.push_back(m->IsKeyDownOrTapped(Platform::VK_LEFT)); }
+  } poller;
+  poller.m = &manager;
+  manager.AddWidget(&poller);
+
+  manager.KeyDown(Platform::VK_LEFT);
+  manager.KeyUp(Platform::VK_LEFT);
+  EXPECT_FALSE(manager.IsKeyDown(Platform::VK_LEFT));  // the state now, for modifier checks
+  manager.UpdateFrame();
+  manager.UpdateFrame();
+  EXPECT_EQ(poller.seen, (std::vector<bool>{true, false}));
+
+  // Held across an update, the release takes effect at once.
+  manager.KeyDown(Platform::VK_LEFT);
+  manager.UpdateFrame();
+  manager.KeyUp(Platform::VK_LEFT);
+  EXPECT_FALSE(manager.IsKeyDownOrTapped(Platform::VK_LEFT));
+
+  // Tapped, then pressed again before the update: it stays down after the update.
+  manager.KeyDown(Platform::VK_LEFT);
+  manager.KeyUp(Platform::VK_LEFT);
+  manager.KeyDown(Platform::VK_LEFT);
+  manager.UpdateFrame();
+  EXPECT_TRUE(manager.IsKeyDownOrTapped(Platform::VK_LEFT));
+  manager.RemoveWidget(&poller);
+}
+
 TEST_F(WidgetManagerInput, FocusFollowsTheApplicationsFocus) {
   RecordingWidget* w = Add("w", Rect(0, 0, 10, 10));
   manager.SetFocus(w);
