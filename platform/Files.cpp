@@ -1,9 +1,12 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +48,54 @@ bool WildcardMatch(const char* pattern, const char* text) {
     if (!*text || (*pattern != '?' && *pattern != *text)) return false;
   }
   return *text == 0;
+}
+
+// Temporary files are "<target>.tmp.<pid>.<count>": two processes, or two threads, saving the
+// same file never write into each other's temporary file. One of these names left by a killed
+// process can only be met again by a process given the same pid, which may overwrite it.
+constexpr const char* kTempMark = ".tmp.";
+
+std::string TempNameFor(const std::string& target) {
+  static std::atomic<unsigned> count{0};
+  return target + kTempMark + std::to_string(::getpid()) + "." + std::to_string(count++);
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t n = ::write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void SyncFolderOf(const std::string& path) {
+  const std::string folder = fs::path(path).parent_path().string();
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+// A writer killed mid-save leaves its temporary file behind; once that process is gone nobody
+// can finish it, so the next successful save of the same file removes it. Files of live
+// processes are left alone: they may be saving right now.
+void RemoveDeadWritersTemps(const std::string& target) {
+  const fs::path targetPath(target);
+  const std::string prefix = targetPath.filename().string() + kTempMark;
+  std::error_code ec;
+  for (fs::directory_iterator it(targetPath.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    if (file.compare(0, prefix.size(), prefix) != 0) continue;
+    const long pid = std::strtol(file.c_str() + prefix.size(), nullptr, 10);
+    std::error_code ignored;
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      fs::remove(it->path(), ignored);
+  }
 }
 
 }  // namespace
@@ -127,26 +178,22 @@ bool ReadFile(const std::string& name, std::vector<uint8_t>& out) {
 
 bool WriteFileAtomic(const std::string& name, const void* data, size_t size) {
   const std::string target = ResolveWrite(name);
-  const std::string temp = target + ".tmp";
+  const std::string temp = TempNameFor(target);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const char* p = static_cast<const char*>(data);
-  size_t left = size;
-  bool ok = true;
-  while (ok && left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) {
-      p += n;
-      left -= static_cast<size_t>(n);
-    }
-  }
-  ok = ok && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The new name reaches the disk only with its folder. Without this a power cut could bring
+  // back the old file, still whole; the save has happened as far as this process can tell, so
+  // a failure here is not reported.
+  SyncFolderOf(target);
+  RemoveDeadWritersTemps(target);
+  return true;
 }
 
 bool DeleteFile(const std::string& name) {

@@ -32,8 +32,10 @@ std::string ResolveWrite(const std::string& name);
 
 bool FileExists(const std::string& name);  // through ResolveRead
 [[nodiscard]] bool ReadFile(const std::string& name, std::vector<uint8_t>& out);
-// Writes to a temporary file beside the target, flushes it to disk and renames it over the
-// target, so a crash or a full disk never leaves a half-written file. False on any failure.
+// Writes to a temporary file beside the target (a name of its own per process and call),
+// flushes it to disk, renames it over the target and flushes the folder, so a crash or a full
+// disk never leaves a half-written file. Temporary files that killed writers left beside the
+// target are removed. False on any failure before the rename.
 [[nodiscard]] bool WriteFileAtomic(const std::string& name, const void* data, size_t size);
 bool DeleteFile(const std::string& name);              // in the user's folder
 bool RenameFile(const std::string& from, const std::string& to);  // both in the user's folder

@@ -11,10 +11,6 @@ namespace Zestral {
 
 namespace {
 
-// Text at any sensible size stays far below this; a descriptor that asks for more gets text
-// that measures right and draws nothing rather than a scaling pass over a huge image.
-constexpr int64_t kMaxScaledPixels = int64_t{1} << 22;
-
 int ScaleSide(int side, int pointSize, int layerPointSize) {
   int64_t scaled = int64_t{side} * pointSize / layerPointSize;
   return static_cast<int>(std::clamp<int64_t>(scaled, 0, MAX_IMAGE_SIDE));
@@ -54,7 +50,8 @@ void ActiveFontLayer::UseLayer(FontLayer* layer) {
   for (int c = 0; c < 256; ++c) mScaledCharImageRects[c] = layer->mCharData[c].mImageRect;
 }
 
-void ActiveFontLayer::ScaleLayer(FontLayer* layer, int pointSize, MemoryImageRegistry* registry) {
+void ActiveFontLayer::ScaleLayer(FontLayer* layer, int pointSize, MemoryImageRegistry* registry,
+                                 int64_t& pixelBudget) {
   mBaseFontLayer = layer;
   int64_t totalWidth = 0;
   int maxHeight = 0;
@@ -71,8 +68,9 @@ void ActiveFontLayer::ScaleLayer(FontLayer* layer, int pointSize, MemoryImageReg
   mImage = mOwnedImage.get();
   mOwnsImage = true;
   if (!layer->mImage || !IsSaneImageSize(totalWidth, maxHeight) ||
-      totalWidth * maxHeight > kMaxScaledPixels)
+      totalWidth * maxHeight > pixelBudget)
     return;
+  pixelBudget -= totalWidth * maxHeight;
   mOwnedImage->Create(static_cast<int>(totalWidth), maxHeight);
   Graphics g(mOwnedImage.get());
   for (int c = 0; c < 256; ++c) {

@@ -128,6 +128,7 @@ void ImageFont::BuildActiveLayers() {
   mAscent = mAscentPadding = mHeight = mLineSpacingOffset = 0;
   MemoryImageRegistry* registry =
       mFontData->mApp ? mFontData->mApp->GetMemoryImageRegistry() : nullptr;
+  int64_t scaledPixels = ActiveFontLayer::kScaledPixelBudget;
   for (const auto& owned : mFontData->mFontLayerList) {
     FontLayer* layer = owned.get();
     if (!LayerIsActive(*layer)) continue;
@@ -136,7 +137,7 @@ void ImageFont::BuildActiveLayers() {
     if (layer->mPointSize == 0 || layer->mPointSize == mPointSize)
       active.UseLayer(layer);
     else
-      active.ScaleLayer(layer, mPointSize, registry);
+      active.ScaleLayer(layer, mPointSize, registry, scaledPixels);
 
     mAscent = std::max(mAscent, layer->mAscent);
     mHeight = std::max(mHeight, layer->mHeight != 0 ? layer->mHeight : layer->mDefaultHeight);

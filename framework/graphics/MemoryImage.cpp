@@ -1,6 +1,7 @@
 #include "framework/graphics/MemoryImage.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -39,6 +40,9 @@ PixelBuffer NewPixelBuffer(size_t count) {
   pixels[count] = MEMORYIMAGE_GUARD;
   return PixelBuffer(pixels);
 }
+
+// What CommitPixels learns from an alpha value.
+constexpr uint8_t ALPHA_NONE = 1, ALPHA_PARTIAL = 2;
 
 uint32_t NativeField(uint32_t c, uint32_t alpha, uint32_t mask) {
   uint64_t premultiplied = (c * alpha) >> 8;
@@ -93,14 +97,20 @@ void MemoryImage::PixelsChanged() {
 void MemoryImage::CommitPixels() {
   if (!mBitsChanged || mForcedMode) return;
   if (mBits) {
-    bool trans = false, alpha = false;
-    for (int i = 0, n = PixelCount(); i < n; ++i) {
-      uint32_t a = mBits[i] >> 24;
-      trans |= a == 0;
-      alpha |= a != 0 && a != 255;
-    }
-    mHasTrans = trans;
-    mHasAlpha = alpha;
+    // A table of what each alpha value says and plain pointers keep this pass over every pixel
+    // free of compares, which unoptimised and fuzz builds pay for one by one.
+    static const std::array<uint8_t, 256> kAlphaKind = [] {
+      std::array<uint8_t, 256> kind{};
+      kind.fill(ALPHA_PARTIAL);
+      kind[0] = ALPHA_NONE;
+      kind[255] = 0;
+      return kind;
+    }();
+    uint8_t kinds = 0;
+    for (const uint32_t *p = mBits.get(), *end = p + PixelCount(); p != end; ++p)
+      kinds |= kAlphaKind[*p >> 24];
+    mHasTrans = (kinds & ALPHA_NONE) != 0;
+    mHasAlpha = (kinds & ALPHA_PARTIAL) != 0;
   } else {
     mHasTrans = true;
     mHasAlpha = false;
@@ -142,7 +152,11 @@ void MemoryImage::Create(int width, int height) {
   mColorIndices.reset();
   AllocateBits();
   PixelsChanged();
-  CommitPixels();
+  if (mForcedMode) return;
+  // What CommitPixels would find in fresh pixels, all 0, without a pass over them.
+  mHasTrans = PixelCount() > 0;
+  mHasAlpha = false;
+  mBitsChanged = false;
 }
 
 uint32_t* MemoryImage::GetBits() {

@@ -131,36 +131,42 @@ void MemoryImage::StretchBlt(Image* srcImage, const Rect& destRect, const FRect&
       AxisWeights(srcRect.mY, srcRect.mHeight, destRect.mHeight, 256, src->mHeight);
   std::stable_sort(down.begin(), down.end(),
                    [](const Contribution& a, const Contribution& b) { return a.acc < b.acc; });
+  // The per-sample loops walk plain pointers: in unoptimised and sanitised builds every vector
+  // subscript is a call and a check.
+  const size_t accSize = static_cast<size_t>(accWidth) * 4;
   std::map<int, std::vector<uint32_t>> sums;  // source row -> its horizontal sums
-  auto horizontal = [&](int row) -> const std::vector<uint32_t>& {
+  auto horizontal = [&](int row) -> const uint32_t* {
     std::vector<uint32_t>& out = sums[row];
     if (out.empty()) {
-      out.assign(static_cast<size_t>(accWidth) * 4, 0u);
+      out.assign(accSize, 0u);
       const uint32_t* from = src->Row(row, scratch.data());
+      uint32_t* totals = out.data();
       for (const Contribution& h : across) {
         uint32_t p = from[h.src];
-        uint32_t* sum = &out[static_cast<size_t>(h.acc) * 4];
+        uint32_t* sum = totals + static_cast<size_t>(h.acc) * 4;
         for (int c = 0; c < 4; ++c) sum[c] += ((p >> (8 * c)) & 0xFF) * h.weight;
       }
     }
-    return out;
+    return out.data();
   };
   static const CompositeWeights weights;
-  std::vector<uint32_t> acc(static_cast<size_t>(accWidth) * 4);
+  std::vector<uint32_t> accumulated(accSize);
+  uint32_t* const acc = accumulated.data();
   auto next = down.begin();
   for (int j = 0; j < inside.mHeight; ++j) {
     int accRow = dy0 + j + 1;
-    std::fill(acc.begin(), acc.end(), 0u);
+    std::fill(acc, acc + accSize, 0u);
     while (next != down.end() && next->acc < accRow) ++next;
     if (next != down.end()) sums.erase(sums.begin(), sums.lower_bound(next->src));
     for (; next != down.end() && next->acc == accRow; ++next) {
-      const std::vector<uint32_t>& h = horizontal(next->src);
-      for (size_t k = 0; k < acc.size(); ++k) acc[k] += h[k] * next->weight;
+      const uint32_t* h = horizontal(next->src);
+      const uint32_t weight = next->weight;
+      for (uint32_t *a = acc, *end = acc + accSize; a != end; ++a, ++h) *a += *h * weight;
     }
     uint32_t* to = bits + static_cast<size_t>(inside.mY + j) * mWidth + inside.mX;
-    const uint32_t* row = &acc[static_cast<size_t>(dx0 + 1) * 4];
-    for (int i = 0; i < inside.mWidth; ++i)
-      to[i] = CompositeAccumulated(to[i], row + i * 4, weights);
+    const uint32_t* sample = acc + static_cast<size_t>(dx0 + 1) * 4;
+    for (uint32_t* end = to + inside.mWidth; to != end; ++to, sample += 4)
+      *to = CompositeAccumulated(*to, sample, weights);
   }
   PixelsChanged();
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/imagelib/LoadedImage.h"
 
@@ -16,6 +18,11 @@ namespace Zestral {
 // channel becomes the alpha. A mask of another size is ignored; a mask alone gives white pixels
 // with the mask's alpha.
 std::unique_ptr<LoadedImage> LoadImageFile(const std::string& name);
+
+// Reads the whole of a file by name into `bytes`; false when there is none.
+using ImageFileReader = std::function<bool(const std::string& name, std::vector<uint8_t>& bytes)>;
+// LoadImageFile over another source of files (the fuzzer keeps its files in memory).
+std::unique_ptr<LoadedImage> LoadImageFrom(const std::string& name, const ImageFileReader& read);
 
 std::unique_ptr<LoadedImage> LoadJpegFile(const std::string& name);
 std::unique_ptr<LoadedImage> LoadPngFile(const std::string& name);

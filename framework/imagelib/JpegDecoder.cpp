@@ -1,4 +1,5 @@
 // JPEG through libjpeg: a fatal error jumps back here and the image is dropped.
+#include <bit>
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <vector>
@@ -32,15 +33,17 @@ void OnMessage(j_common_ptr cinfo, int level) {
   if (level < 0 && ++err->warnings > MAX_WARNINGS) OnFatal(cinfo);
 }
 
-uint32_t Opaque(uint32_t r, uint32_t g, uint32_t b) {
-  return r | (g << 8) | (b << 16) | 0xFF000000u;
-}
+// Colour and grey come from the library as bytes red, green, blue, 255: the pixel layout on a
+// little-endian machine, so those rows are read straight into the image.
+static_assert(std::endian::native == std::endian::little);
 
 // CMYK as Adobe writes it (inverted) or plain; either way each channel is scaled by K.
-uint32_t FromCmyk(const JSAMPLE* p, bool inverted) {
-  uint32_t c = p[0], m = p[1], y = p[2], k = p[3];
-  if (!inverted) c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
-  return Opaque(c * k / 255, m * k / 255, y * k / 255);
+void CmykRow(const JSAMPLE* in, uint32_t* out, int width, bool inverted) {
+  for (uint32_t* end = out + width; out != end; ++out, in += 4) {
+    uint32_t c = in[0], m = in[1], y = in[2], k = in[3];
+    if (!inverted) c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
+    *out = (c * k / 255) | (m * k / 255 << 8) | (y * k / 255 << 16) | 0xFF000000u;
+  }
 }
 
 // Everything that must survive a longjmp lives here, not in locals of the jumping function.
@@ -57,21 +60,17 @@ bool Decode(JpegJob& job, const uint8_t* data, size_t size) {
   if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
   if (!IsSaneImageSize(cinfo.image_width, cinfo.image_height)) return false;
   bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-  cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;  // grey is expanded to RGB by the library
+  cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;  // grey is expanded by the library
   jpeg_start_decompress(&cinfo);
   int width = static_cast<int>(cinfo.output_width), height = static_cast<int>(cinfo.output_height);
-  if (!IsSaneImageSize(width, height) || cinfo.output_components != (cmyk ? 4 : 3)) return false;
+  if (!IsSaneImageSize(width, height) || cinfo.output_components != 4) return false;
   job.image = std::make_unique<LoadedImage>(width, height);
-  job.row.resize(static_cast<size_t>(width) * cinfo.output_components);
+  if (cmyk) job.row.resize(static_cast<size_t>(width) * 4);
   while (cinfo.output_scanline < cinfo.output_height) {
-    int y = static_cast<int>(cinfo.output_scanline);
-    JSAMPROW rows[1] = {job.row.data()};
+    uint32_t* out = job.image->mBits.get() + static_cast<size_t>(cinfo.output_scanline) * width;
+    JSAMPROW rows[1] = {cmyk ? job.row.data() : reinterpret_cast<JSAMPROW>(out)};
     if (jpeg_read_scanlines(&cinfo, rows, 1) != 1) return false;
-    uint32_t* out = job.image->mBits.get() + static_cast<size_t>(y) * width;
-    for (int x = 0; x < width; ++x) {
-      const JSAMPLE* p = &job.row[static_cast<size_t>(x) * cinfo.output_components];
-      out[x] = cmyk ? FromCmyk(p, cinfo.saw_Adobe_marker) : Opaque(p[0], p[1], p[2]);
-    }
+    if (cmyk) CmykRow(job.row.data(), out, width, cinfo.saw_Adobe_marker);
   }
   jpeg_finish_decompress(&cinfo);
   return true;

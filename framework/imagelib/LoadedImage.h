@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 namespace Zestral {
 
@@ -8,11 +10,16 @@ namespace Zestral {
 // red 0-7, not premultiplied. The application copies them into an image and drops this.
 class LoadedImage {
  public:
-  // Zeroed pixels; the size must already have passed IsSaneImageSize.
+  // Zeroed pixels; the size must already have passed IsSaneImageSize. They come from calloc:
+  // a large block is then fresh pages that the system zeroes as they are first touched, so a
+  // damaged file that declares a huge image but holds a few bytes of data costs little.
   LoadedImage(int width, int height)
       : mWidth(width),
         mHeight(height),
-        mBits(std::make_unique<uint32_t[]>(static_cast<size_t>(width) * height)) {}
+        mBits(static_cast<uint32_t*>(
+            std::calloc(static_cast<size_t>(width) * height, sizeof(uint32_t)))) {
+    if (!mBits) throw std::bad_alloc();
+  }
   LoadedImage(const LoadedImage&) = delete;
   LoadedImage& operator=(const LoadedImage&) = delete;
   virtual ~LoadedImage() = default;
@@ -21,7 +28,10 @@ class LoadedImage {
 
   int mWidth;
   int mHeight;
-  std::unique_ptr<uint32_t[]> mBits;
+  struct Free {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint32_t[], Free> mBits;
 };
 
 }  // namespace Zestral

@@ -3,6 +3,7 @@
 // image.
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -33,13 +34,18 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
 
 [[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
-// libpng allocates a chunk's buffer from the length the file claims, before reading it, so a
-// damaged text chunk could ask for 2 GiB. Its own buffers never need more than a few rows (the
-// pixels go straight into our image), so larger requests are refused and the decode fails.
-constexpr png_alloc_size_t MAX_LIBPNG_ALLOCATION = 16 * 1024 * 1024;
+// libpng allocates a chunk's buffer from the length the file claims, and clears it, before
+// reading it: a damaged text chunk could ask for 2 GiB, and even a few MiB cost time for
+// nothing. No chunk can be longer than the file, and libpng's other buffers never need more
+// than a few rows at the widest (the pixels go straight into our image), so anything larger is
+// refused: the decode fails where a chunk is needed, and ancillary data that inflates beyond
+// this (text, colour profiles) is skipped with a warning; the pixels never depend on it.
+constexpr png_alloc_size_t MAX_LIBPNG_ROW_BUFFERS = 1024 * 1024;
 
-png_voidp Allocate(png_structp, png_alloc_size_t size) {
-  return size <= MAX_LIBPNG_ALLOCATION ? std::malloc(size) : nullptr;
+png_voidp Allocate(png_structp png, png_alloc_size_t size) {
+  const auto* source = static_cast<const Source*>(png_get_mem_ptr(png));
+  const png_alloc_size_t limit = std::max<png_alloc_size_t>(source->size, MAX_LIBPNG_ROW_BUFFERS);
+  return size <= limit ? std::malloc(size) : nullptr;
 }
 
 void Release(png_structp, png_voidp p) { std::free(p); }
@@ -85,8 +91,8 @@ std::unique_ptr<LoadedImage> DecodePng(const uint8_t* data, size_t size) {
   if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
   auto job = std::make_unique<PngJob>();
   job->source = {data, size, 0};
-  job->png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning, nullptr,
-                                     Allocate, Release);
+  job->png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning,
+                                     &job->source, Allocate, Release);
   if (!job->png) return nullptr;
   job->info = png_create_info_struct(job->png);
   if (!job->info) {

@@ -16,10 +16,13 @@ class FixedImageHost : public Zestral::FontHost {
  public:
   void ShowFatalMessage(const std::string&) override {}
   Zestral::Image* LoadFontImage(const std::string&) override {
-    std::vector<uint32_t> pixels(64 * 16);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i % 3 == 0) ? 0x80FFFFFF : 0xFF204080;
+    static const std::vector<uint32_t> kPixels = [] {
+      std::vector<uint32_t> pixels(64 * 16);
+      for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i % 3 == 0) ? 0x80FFFFFF : 0xFF204080;
+      return pixels;
+    }();
     auto* image = new Zestral::MemoryImage();
-    image->SetBits(pixels.data(), 64, 16);
+    image->SetBits(kPixels.data(), 64, 16);
     return image;
   }
 };
@@ -40,9 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   font.DrawString(&g, 3, 20, text, Color(200, 120, 40, 255), g.GetClipRect());
   font.AddTag("bold");
   font.SetPointSize(font.GetPointSize() + 3);
+  // Measured at the new size, then copied: the copy takes the layers already scaled (their
+  // images are copied, not scaled again) and draws with them.
+  font.StringWidth(text);
   std::unique_ptr<Font> copy(font.Duplicate());
   copy->DrawString(&g, -5, 30, text, Color::White, g.GetClipRect());
-  font.StringWidth(text);
   font.GetDefine("A");
   return 0;
 }

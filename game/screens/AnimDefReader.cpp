@@ -1,5 +1,6 @@
 #include "game/screens/AnimDefReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -15,6 +16,9 @@ constexpr size_t kMaxLineLength = 255;
 // A row count is a plain integer in the file; without a ceiling one line could ask for billions
 // of frames. No effect needs anywhere near this many.
 constexpr size_t kMaxFramesPerDef = 4096;
+// And the whole file together: many short definitions could otherwise each take the most
+// (20 bytes of file for 80 KiB of frames). The game's file has about a hundred.
+constexpr size_t kMaxFramesPerFile = size_t{1} << 16;
 
 // Tokens split at every single space: two spaces in a row give an empty token between them.
 std::vector<std::string> SplitAtSpaces(const std::string& line) {
@@ -54,17 +58,23 @@ int NumberAt(const std::vector<std::string>& tokens, size_t i) {
   return ReadInt(TokenAt(tokens, i));
 }
 
-void AddFrameRow(AnimDef& def, const std::vector<std::string>& tokens) {
+// Adds the row's frames, no more than `framesLeft` (which it lowers by what it adds).
+void AddFrameRow(AnimDef& def, const std::vector<std::string>& tokens, size_t& framesLeft) {
   const int count = NumberAt(tokens, 1);
   const int64_t x = NumberAt(tokens, 2);
   const AnimFrame first{0, NumberAt(tokens, 3), NumberAt(tokens, 4), NumberAt(tokens, 5),
                         NumberAt(tokens, 6)};
-  for (int k = 0; k < count && def.frames.size() < kMaxFramesPerDef; ++k) {
+  const size_t room = std::min(kMaxFramesPerDef - std::min(def.frames.size(), kMaxFramesPerDef),
+                               framesLeft);
+  const size_t wanted = std::min(static_cast<size_t>(std::max(count, 0)), room);
+  def.frames.reserve(def.frames.size() + wanted);
+  for (size_t k = 0; k < wanted; ++k) {
     const int64_t frameX = x + int64_t(k) * first.width;
     if (frameX < INT_MIN || frameX > INT_MAX) break;
     AnimFrame frame = first;
     frame.x = static_cast<int>(frameX);
     def.frames.push_back(frame);
+    --framesLeft;
   }
 }
 
@@ -82,7 +92,7 @@ class Reader {
     }
     const std::vector<std::string> tokens = SplitAtSpaces(line);
     if (!mCurrent) return StartDefinition(tokens);
-    if (tokens[0] == "hr") AddFrameRow(*mCurrent, tokens);
+    if (tokens[0] == "hr") AddFrameRow(*mCurrent, tokens, mFramesLeft);
     return true;
   }
 
@@ -106,6 +116,7 @@ class Reader {
   AnimMap& mAnims;
   AnimDefHost& mHost;
   AnimDef* mCurrent = nullptr;
+  size_t mFramesLeft = kMaxFramesPerFile;
 };
 
 void DropUnplayable(AnimMap& anims) {

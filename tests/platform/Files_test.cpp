@@ -1,10 +1,14 @@
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
 
 #include "tests/platform/TempDir.h"
 
@@ -72,6 +76,45 @@ TEST_F(FilesTest, AbsoluteNamesAreUsedAsGiven) {
   ASSERT_TRUE(Platform::WriteFileAtomic(path, "abs", 3));
   EXPECT_EQ(Platform::ResolveRead(path), path);
   EXPECT_EQ(ReadAll(path), "abs");
+}
+
+
+TEST_F(FilesTest, WritersOfTheSameFileKeepToTheirOwnTemporaryFiles) {
+  // With one shared temporary name a writer truncates or renames away the other's half-written
+  // file: saves fail or a mixture lands.
+  const std::string a(4096, 'a'), b(8192, 'b');
+  auto writeMany = [](const std::string* text, bool* allSaved) {
+    for (int i = 0; i < 50; ++i)
+      *allSaved = Platform::WriteFileAtomic("shared.dat", text->data(), text->size()) && *allSaved;
+  };
+  bool savedA = true, savedB = true;
+  std::thread other(writeMany, &b, &savedB);
+  writeMany(&a, &savedA);
+  other.join();
+  EXPECT_TRUE(savedA);
+  EXPECT_TRUE(savedB);
+  const std::string last = ReadAll("shared.dat");
+  EXPECT_TRUE(last == a || last == b) << last.size() << " bytes";
+}
+
+TEST_F(FilesTest, AKilledWritersTemporaryFileNeitherBlocksNorStays) {
+  pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string folder = Platform::UserDir() + "/data";
+  fs::create_directories(folder);
+  const std::string dead = folder + "/save.dat.tmp." + std::to_string(gone) + ".0";
+  const std::string live = folder + "/save.dat.tmp." + std::to_string(getpid()) + ".999999";
+  std::ofstream(dead) << "half a sav";
+  std::ofstream(live) << "being written";
+  ASSERT_TRUE(Platform::WriteFileAtomic("data/save.dat", "whole", 5));
+  EXPECT_EQ(ReadAll("data/save.dat"), "whole");
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_TRUE(fs::exists(live)) << "a running process may still be saving";
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2u);
 }
 
 }  // namespace

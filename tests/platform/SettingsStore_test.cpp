@@ -9,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "platform/Rand.h"
+#include "tests/platform/FullDisk.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
@@ -140,11 +141,12 @@ TEST_F(SettingsStoreTest, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
 
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheOldFile) {
   WriteRaw("int Old=1\n");
-  // A folder where the temporary file must go makes the write fail before the old file is touched.
-  std::filesystem::create_directory(SettingsStore::FilePath() + ".tmp");
   SettingsStore store;
   store.SetInt("New", 2);
-  EXPECT_FALSE(store.Save());
+  {
+    FullDisk full;
+    EXPECT_FALSE(store.Save());
+  }
   EXPECT_EQ(ReadRaw(), "int Old=1\n");
 }
 

@@ -242,6 +242,18 @@ TEST_F(ImageFontDraw, AScaleTooLargeToDrawStillMeasures) {
   EXPECT_TRUE(Draw(*font, "AB").empty());
 }
 
+TEST_F(ImageFontDraw, ScaledLayersShareOneBudgetOfPixels) {
+  // Each layer scaled 150 times is 1800 x 1200, more than half the budget: the second layer
+  // measures but has no image to draw from.
+  auto font = MakeFont("LayerSetPointSize Main 1; CreateLayerFrom Second Main;"
+                       "SetDefaultPointSize 150;");
+  ASSERT_EQ(font->mActiveLayerList.size(), 2u);
+  EXPECT_EQ(font->mActiveLayerList[0].mImage->GetWidth(), 1800);
+  EXPECT_EQ(font->mActiveLayerList[1].mImage->GetWidth(), 0);
+  EXPECT_EQ(font->StringWidth("AB"), 1650);
+  EXPECT_EQ(Draw(*font, "AB").size(), 2u);
+}
+
 TEST_F(ImageFontDraw, TheCommandPoolBoundsDrawingAndMeasuring) {
   auto font = MakeFont("CreateLayerFrom Second Main;");
   std::string text(3000, 'A');

@@ -6,6 +6,7 @@
 #include "game/board/SavedGame.h"
 #include "platform/Files.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/platform/FullDisk.h"
 
 namespace Saltmere {
 namespace {
@@ -242,12 +243,12 @@ TEST_F(SaveTest, FailedWriteReportsFailureAndKeepsTheOldFile) {
   PlaySomething();
   ASSERT_TRUE(board->SaveGame());
   const std::vector<uint8_t> old = FileBytes(SavePath());
-  // The temporary file cannot be made (a folder stands in its place), as when the disk is full.
-  fs::create_directories(mDir / "data" / "savegame.dat.tmp" / "blocker");
   board->mScore = 5;
-  EXPECT_FALSE(board->SaveGame());
+  {
+    FullDisk full;
+    EXPECT_FALSE(board->SaveGame());
+  }
   EXPECT_EQ(FileBytes(SavePath()), old);
-  fs::remove_all(mDir / "data" / "savegame.dat.tmp");
   MakeBoard(true);
   EXPECT_EQ(board->mScore, 1234);
 }

@@ -226,6 +226,19 @@ TEST(AnimDefReader, HugeNumbersNeitherOverflowNorExhaustMemory) {
   EXPECT_GE(GetAnim(q.anims, "A")->frames.size(), 1000u);
 }
 
+TEST(AnimDefReader, AllDefinitionsTogetherKeepAtMost65536Frames) {
+  std::string text;
+  for (int i = 0; i < 20; ++i)
+    text += "A" + std::to_string(i) + " boom 0 0 0\nhr 9999 0 0 1 1 1\n\n";
+  Parsed p;
+  Parse(p, text);
+  size_t frames = 0;
+  for (const auto& [name, def] : p.anims) frames += def.frames.size();
+  EXPECT_EQ(frames, 65536u);
+  EXPECT_EQ(GetAnim(p.anims, "A0")->frames.size(), 4096u);
+  EXPECT_EQ(p.anims.count("A19"), 0u) << "nothing left for it, so it is dropped";
+}
+
 TEST(AnimDefReader, AMissingFileIsFatalAndReadsNothing) {
   const auto dir = std::filesystem::temp_directory_path() / "saltmere_animdef_test";
   std::filesystem::create_directories(dir / "user" / "data");

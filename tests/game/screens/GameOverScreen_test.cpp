@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "game/screens/ScoreDay.h"
 #include "platform/Files.h"
+#include "tests/platform/FullDisk.h"
 #include "tests/framework/controls/ScreenshotMatch.h"
 #include "tests/game/screens/EndScreensFixture.h"
 
@@ -114,14 +116,13 @@ TEST_F(GameOverScreenTest, RecordedScoresAreWrittenAndShown) {
 }
 
 TEST_F(GameOverScreenTest, AWriteThatFailsIsToldOnceAndTriedAgainWhenTheScreenGoes) {
-  const std::string blocker = Platform::ResolveWrite(HighScoreTable::FILE_NAME) + ".tmp";
-  std::filesystem::create_directories(blocker);
+  auto full = std::make_optional<FullDisk>();
   GameOverScreen* screen = Make(1500);
   screen->RecordScore("Wren");
   screen->RecordScore("Kit");
   ASSERT_EQ(host.log.size(), 1u);
   EXPECT_EQ(host.log[0].rfind("fatal: Failed to create high score file!\n", 0), 0u);
-  std::filesystem::remove(blocker);
+  full.reset();
   manager->RemoveWidget(screen);
   EXPECT_TRUE(Platform::FileExists(HighScoreTable::FILE_NAME));
   EXPECT_EQ(host.log.size(), 1u);

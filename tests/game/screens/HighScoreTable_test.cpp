@@ -8,6 +8,7 @@
 #include "game/screens/RankTable.h"
 #include "game/screens/ScoreDay.h"
 #include "platform/Files.h"
+#include "tests/platform/FullDisk.h"
 #include "tests/platform/TempDir.h"
 
 namespace Saltmere {
@@ -152,9 +153,10 @@ TEST(HighScoreFile, SavedAndLoadedThroughTheUsersFolder) {
 TEST(HighScoreFile, AFailedSaveKeepsTheOldFile) {
   TempDir dir;
   ASSERT_TRUE(Read(FIXTURE).Save(DAY));
-  // A folder where the temporary file would go makes the write fail, even for root.
-  std::filesystem::create_directory(Platform::ResolveWrite(HighScoreTable::FILE_NAME) + ".tmp");
-  EXPECT_FALSE(HighScoreTable().Save(DAY));
+  {
+    FullDisk full;
+    EXPECT_FALSE(HighScoreTable().Save(DAY));
+  }
   std::vector<uint8_t> kept;
   ASSERT_TRUE(Platform::ReadFile(HighScoreTable::FILE_NAME, kept));
   EXPECT_EQ(kept, FIXTURE);

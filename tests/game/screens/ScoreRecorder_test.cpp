@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 
 #include "game/screens/ScoreDay.h"
 #include "platform/Files.h"
+#include "tests/platform/FullDisk.h"
 #include "tests/platform/TempDir.h"
 
 namespace Saltmere {
 namespace {
-
-namespace fs = std::filesystem;
 
 class ScoreRecorderTest : public ::testing::Test {
  public:
@@ -43,14 +42,13 @@ TEST_F(ScoreRecorderTest, NothingEnteredNothingWritten) {
 }
 
 TEST_F(ScoreRecorderTest, AFailedWriteIsToldOnceAndTriedAgainAtTheEnd) {
-  const std::string blocker = Platform::ResolveWrite(HighScoreTable::FILE_NAME) + ".tmp";
-  fs::create_directories(blocker);
+  auto full = std::make_optional<FullDisk>();
   ScoreRecorder recorder(5000);
   recorder.RecordScore("Wren", failure);
   EXPECT_EQ(failure, ScoreRecorder::SAVE_FAILED_MESSAGE);
   recorder.RecordScore("Kit", failure);
   EXPECT_EQ(failure, "") << "told once";
-  fs::remove(blocker);
+  full.reset();
   recorder.SaveIfUnsaved(failure);
   EXPECT_EQ(failure, "");
   HighScoreTable onDisk;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Files.h"
+#include "tests/platform/FullDisk.h"
 #include "tests/platform/TempDir.h"
 
 namespace Saltmere {
@@ -106,7 +107,7 @@ TEST(ScorePage, AnUnreadableTemplateChangesNothing) {
 TEST(ScorePage, AFailedWriteIsReported) {
   TempDir dir;
   Write(SCORE_TEMPLATE_FILE, "$NAME\n");
-  fs::create_directories(UserFile("score1.html") + ".tmp");  // the page cannot be made
+  FullDisk full;  // the page cannot be made
   const ScorePageResult page = WriteScoreUploadPage("Wren", "DATA", 1);
   EXPECT_EQ(page.error, "Failed to create score upload file.");
   EXPECT_EQ(page.path, "");
