@@ -73,7 +73,7 @@ void Sample::Publish() {
     frames->data.resize(size_t(frames->length) * format_.channels);
     if (format_.bits == 8) {
       for (size_t i = 0; i < frames->data.size(); ++i) frames->data[i] = static_cast<int16_t>((int(pcm_[i]) - 128) * 256);
-    } else {
+    } else if (!frames->data.empty()) {  // an empty sample has no buffer to copy from
       std::memcpy(frames->data.data(), pcm_.data(), frames->data.size() * sizeof(int16_t));
     }
   } else {
