@@ -60,11 +60,17 @@ void MemoryImage::Blt(Image* srcImage, int x, int y, const Rect& srcRect, const 
   // for every blit would cost more than the blit.
   bool opaquePath = drawMode != DRAWMODE_ADDITIVE && white && !mHasAlpha && !mHasTrans;
   const uint8_t* runs = opaquePath ? src->GetAlphaRuns() : nullptr;
+  uint32_t* to = bits + static_cast<size_t>(dc.mY) * mWidth + dc.mX;
+  if (drawMode != DRAWMODE_ADDITIVE && white && !opaquePath && !src->IsPalette()) {
+    // The translucent blend takes the rectangle whole: it batches short rows together.
+    rows.blendRows(to, mWidth, src->Row(sy, nullptr) + sx, src->mWidth, dc.mWidth, dc.mHeight);
+    PixelsChanged();
+    return;
+  }
   std::vector<uint32_t> scratch(src->IsPalette() ? src->mWidth : 0);
 
-  for (int row = 0; row < dc.mHeight; ++row) {
+  for (int row = 0; row < dc.mHeight; ++row, to += mWidth) {
     const uint32_t* from = src->Row(sy + row, scratch.data()) + sx;
-    uint32_t* to = bits + static_cast<size_t>(dc.mY + row) * mWidth + dc.mX;
     if (drawMode == DRAWMODE_ADDITIVE) {
       if (white)
         rows.addRow(to, from, dc.mWidth);

@@ -6,6 +6,7 @@
 //
 // Included by PixelRows.cpp and PixelRowsAvx2.cpp, which compile it for their own instruction
 // sets; it has internal linkage so the two builds never stand in for each other.
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/graphics/PixelMath.h"
@@ -102,18 +103,21 @@ struct Kernels {
     }
   }
 
+  // Each lane's weight w (< 256) in both of its 16-bit halves, as MixPixels takes it.
+  static R BothHalves(R w) { return V::Or(w, V::template Slli32<16>(w)); }
+
   // MixWeighted on whole pixels, two channels a 32-bit lane: red and blue in the 16-bit halves of
-  // one register, green in the low half of another, each lane's weight w (< 256) in both halves.
-  static R MixPixels(R d, R s, R w) {
+  // one register, green in the low half of another; w2 from BothHalves.
+  static R MixPixels(R d, R s, R w2) {
     R lowBytes = V::Set32(0x00FF00FF);
-    R w2 = V::Or(w, V::template Slli32<16>(w));
     R inv2 = V::Sub16(V::Set16(256), w2);
     // Red's terms lose their low bytes first, so the one sum truncates them separately.
     R redTerms = V::Set32(static_cast<int>(0xFFFFFF00u));
     R rb = V::Add16(V::And(V::Mullo16(V::And(d, lowBytes), inv2), redTerms),
                     V::And(V::Mullo16(V::And(s, lowBytes), w2), redTerms));
-    R g = V::Add16(V::Mullo16(V::And(V::template Srli32<8>(d), lowBytes), inv2),
-                   V::Mullo16(V::And(V::template Srli32<8>(s), lowBytes), w2));
+    // Green in the low half of each lane; the high half (alpha) gives a term that is dropped.
+    R g = V::Add16(V::Mullo16(V::template Srli16<8>(d), inv2),
+                   V::Mullo16(V::template Srli16<8>(s), w2));
     return V::Or(V::template Srli16<8>(rb), V::And(g, V::Set32(0x0000FF00)));
   }
 
@@ -127,14 +131,23 @@ struct Kernels {
     return V::SubsU8(s, V::Or(lessRed, lessGreenBlue));
   }
 
+  static R AlphaBits() { return V::Set32(static_cast<int>(0xFF000000u)); }
+  static bool AllOpaque(R p) { return V::AllSet(p, AlphaBits()); }
+  static bool AllTransparent(R p) { return V::AllClear(p, AlphaBits()); }
+
+  // The translucent blend over an opaque destination: the alpha stays 255 and the weight is the
+  // source alpha.
+  static R BlendOntoOpaque(R d, R s) {
+    return V::Or(MixPixels(d, s, BothHalves(AlphaOf(s))), AlphaBits());
+  }
+
   // Translucent blend of source pixels with alphas sa over the destination.
   static R Blend(R d, R s, R sa) {
-    R full = V::Set32(255);
-    if (V::AllTrue(V::CmpEq32(sa, full))) return OpaqueOver(d, s);
-    // Over an opaque destination the alpha stays 255 and the weight is the source alpha.
-    R da = AlphaOf(d), alpha = full, w = sa;
-    if (!V::AllTrue(V::CmpEq32(da, full))) Weights(sa, da, alpha, w);
-    return V::Or(MixPixels(d, s, w), V::template Slli32<24>(alpha));
+    if (AllOpaque(s)) return OpaqueOver(d, s);
+    if (AllOpaque(d)) return BlendOntoOpaque(d, s);
+    R alpha, w;
+    Weights(sa, AlphaOf(d), alpha, w);
+    return V::Or(MixPixels(d, s, BothHalves(w)), V::template Slli32<24>(alpha));
   }
 
   // Every channel as two truncated terms.
@@ -204,14 +217,53 @@ struct Kernels {
 
   // ---- rows ----
 
-  static void BlendRow(uint32_t* dest, const uint32_t* src, int n) {
-    int i = 0;
-    for (; i + N <= n; i += N) {
-      R s = V::Load(src + i), sa = AlphaOf(s);
-      if (V::AllTrue(V::CmpEq32(sa, V::Zero()))) continue;
-      V::Store(dest + i, Blend(V::Load(dest + i), s, sa));
+  // The translucent blend of a rectangle (strides in pixels), in two passes over up to kChunk
+  // groups at a time, gathered across rows. The first skips groups of transparent sources, blends
+  // groups of opaque ones, and works out the weights of the rest; the second mixes those. In one
+  // pass each group's mixing would wait on its division's long latency with too few groups in
+  // flight to hide it; apart, each pass keeps many independent groups going, and short rows cost
+  // no more than long ones. The formula holds for every lane, so a group of mixed classes is
+  // blended whole, without a branch per pixel.
+  static void BlendRows(uint32_t* dest, ptrdiff_t destStride, const uint32_t* src,
+                        ptrdiff_t srcStride, int width, int height) {
+    constexpr int kChunk = 32;
+    uint32_t weights[kChunk * N], alphas[kChunk * N];
+    uint32_t* to[kChunk];
+    const uint32_t* from[kChunk];
+    int count = 0;
+    auto mixAll = [&] {
+      for (int k = 0; k < count; ++k) {
+        R mixed = MixPixels(V::Load(to[k]), V::Load(from[k]), V::Load(weights + k * N));
+        V::Store(to[k], V::Or(mixed, V::Load(alphas + k * N)));
+      }
+      count = 0;
+    };
+    for (int y = 0; y < height; ++y, dest += destStride, src += srcStride) {
+      int i = 0;
+      for (; i + N <= width; i += N) {
+        R s = V::Load(src + i);
+        if (AllTransparent(s)) continue;
+        R d = V::Load(dest + i);
+        if (AllOpaque(s)) {
+          V::Store(dest + i, OpaqueOver(d, s));
+          continue;
+        }
+        // Over an opaque destination the alpha stays 255 and the weight is the source alpha.
+        R sa = AlphaOf(s), alpha = V::Set32(255), w = sa;
+        if (!AllOpaque(d)) Weights(sa, AlphaOf(d), alpha, w);
+        V::Store(weights + count * N, BothHalves(w));
+        V::Store(alphas + count * N, V::template Slli32<24>(alpha));
+        to[count] = dest + i;
+        from[count] = src + i;
+        if (++count == kChunk) mixAll();
+      }
+      for (; i < width; ++i) dest[i] = PixelMath::Blend(dest[i], src[i], src[i] >> 24);
     }
-    for (; i < n; ++i) dest[i] = PixelMath::Blend(dest[i], src[i], src[i] >> 24);
+    mixAll();
+  }
+
+  static void BlendRow(uint32_t* dest, const uint32_t* src, int n) {
+    BlendRows(dest, 0, src, 0, n, 1);
   }
 
   // Opaque and transparent runs of at least 2N pixels are copied or skipped whole; otherwise N
@@ -333,6 +385,7 @@ struct Kernels {
   static constexpr KernelSet Set(const char* name) {
     return {name,
             BlendRow,
+            BlendRows,
             BlendOpaqueRuns<InMemory>,
             BlendTintedRow<InMemory>,
             AddRow<InMemory, false>,

@@ -55,6 +55,9 @@ struct Sse2 {
   }
   static Reg CmpEq32(Reg a, Reg b) { return _mm_cmpeq_epi32(a, b); }
   static bool AllTrue(Reg mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
+  // Whether the bits of mask are all clear in v, or all set.
+  static bool AllClear(Reg v, Reg mask) { return AllTrue(_mm_cmpeq_epi8(And(v, mask), Zero())); }
+  static bool AllSet(Reg v, Reg mask) { return AllTrue(_mm_cmpeq_epi8(And(v, mask), mask)); }
   static Reg UnpackLo8(Reg a, Reg b) { return _mm_unpacklo_epi8(a, b); }
   static Reg UnpackHi8(Reg a, Reg b) { return _mm_unpackhi_epi8(a, b); }
   static Reg UnpackLo32(Reg a, Reg b) { return _mm_unpacklo_epi32(a, b); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct KernelSet {
   const char* name;
   // Translucent blend of each source pixel over the destination.
   void (*blendRow)(uint32_t* dest, const uint32_t* src, int n);
+  // The same over a rectangle of height rows, each stride pixels after the one before.
+  void (*blendRows)(uint32_t* dest, ptrdiff_t destStride, const uint32_t* src, ptrdiff_t srcStride,
+                    int width, int height);
   // The opaque fast path: runs are the source's run-length alpha bytes for these n pixels; opaque
   // runs are copied, transparent ones skipped, partial ones blended onto the opaque destination.
   void (*blendOpaqueRuns)(uint32_t* dest, const uint32_t* src, const uint8_t* runs, int n);

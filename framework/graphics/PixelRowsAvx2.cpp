@@ -60,6 +60,9 @@ struct Avx2 {
   static Reg Select(Reg mask, Reg a, Reg b) { return _mm256_blendv_epi8(b, a, mask); }
   static Reg CmpEq32(Reg a, Reg b) { return _mm256_cmpeq_epi32(a, b); }
   static bool AllTrue(Reg mask) { return _mm256_movemask_epi8(mask) == -1; }
+  // Whether the bits of mask are all clear in v, or all set.
+  static bool AllClear(Reg v, Reg mask) { return _mm256_testz_si256(v, mask); }
+  static bool AllSet(Reg v, Reg mask) { return _mm256_testc_si256(v, mask); }
   static Reg UnpackLo8(Reg a, Reg b) { return _mm256_unpacklo_epi8(a, b); }
   static Reg UnpackHi8(Reg a, Reg b) { return _mm256_unpackhi_epi8(a, b); }
   static Reg UnpackLo32(Reg a, Reg b) { return _mm256_unpacklo_epi32(a, b); }

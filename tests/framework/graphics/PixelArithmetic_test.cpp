@@ -170,6 +170,32 @@ TEST_F(EveryAlphaPair, BlendRowMatchesFormula) {
         [](uint32_t d, uint32_t s) { return Ref::Blend(d, s, s >> 24); });
 }
 
+// The translucent blend over rectangles: groups are batched across rows, each row's tail is done
+// alone, and the pixels between the rows stay as they were.
+TEST(BlendRows, RectanglesMatchTheFormulaAndTouchNothingElse) {
+  std::mt19937 gen(11);
+  for (const PixelRows::KernelSet* set : PixelRows::Available()) {
+    for (int round = 0; round < 40; ++round) {
+      int width = 1 + gen() % 300, height = 1 + gen() % 9;
+      int srcStride = width + gen() % 5, destStride = width + gen() % 40;
+      std::vector<uint32_t> src = Fixtures::RandomPixels(gen, srcStride * height, round % 2 == 0);
+      std::vector<uint32_t> dest = Fixtures::RandomPixels(gen, destStride * height, true);
+      std::vector<uint32_t> out = dest;
+      set->blendRows(out.data(), destStride, src.data(), srcStride, width, height);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < destStride; ++x) {
+          uint32_t d = dest[y * destStride + x], want = d;
+          if (x < width) {
+            uint32_t s = src[y * srcStride + x];
+            want = Ref::Blend(d, s, s >> 24);
+          }
+          ASSERT_EQ(out[y * destStride + x], want)
+              << set->name << " round " << round << " at " << x << ", " << y;
+        }
+    }
+  }
+}
+
 // An opaque source over every pair of channel values, through the translucent blend.
 TEST(BlendRow, OpaqueSourceOverEveryChannelPair) {
   std::vector<uint32_t> src, dest;
