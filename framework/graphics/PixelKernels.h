@@ -54,9 +54,9 @@ struct Kernels {
   static R Lo16(R v) { return V::UnpackLo8(v, V::Zero()); }
   static R Hi16(R v) { return V::UnpackHi8(v, V::Zero()); }
 
-  // Per-pixel 32-bit values spread over that pixel's four 16-bit lanes.
+  // The low 16 bits of each per-pixel 32-bit value spread over that pixel's four 16-bit lanes.
   static void Spread(R v32, R& lo, R& hi) {
-    R twice = V::Or(v32, V::template Slli32<16>(v32));
+    R twice = V::LowHalfTwice(v32);
     lo = V::UnpackLo32(twice, twice);
     hi = V::UnpackHi32(twice, twice);
   }
@@ -68,23 +68,15 @@ struct Kernels {
     return V::template Srli16<7>(V::MulhiU16(x, V::Set16(static_cast<int16_t>(0x8081))));
   }
 
-  // PixelMath::MixWeighted: red two truncated terms, green and blue one truncated sum. Clearing
-  // the low byte of both red terms before the one sum truncates them separately.
-  static R Mix16(R d, R s, R w) {
-    R keep = V::Pattern16(static_cast<int16_t>(0xFF00), -1, -1, -1);
-    R t1 = V::And(V::Mullo16(d, V::Sub16(V::Set16(256), w)), keep);
-    R t2 = V::And(V::Mullo16(s, w), keep);
-    return V::template Srli16<8>(V::Add16(t1, t2));
-  }
-
   // BlendAlpha and BlendWeight per pixel. The weight sa x 255 / A is at most 255 (A >= sa), and
   // when it is not a whole number it lies at least 1/255 below the next one, far more than the
   // rounding of a single-precision division, so truncating that quotient gives the exact weight
   // (a test checks every pair). A zero source alpha gives weight 0, which keeps the destination's
-  // colour (A = 0 is divided as 1; its numerator is 0).
+  // colour. A = 0 (both alphas 0) makes 0 / 0, whose integer form 0x80000000 has a low half of 0:
+  // weight 0 as Spread and BothHalves read it, without a division by 0 to guard.
   static void Weights(R sa, R da, R& alpha, R& weight) {
     alpha = V::Add32(da, Div255(V::Mullo16(V::Sub32(V::Set32(255), da), sa)));
-    weight = V::DivTrunc(V::Mullo16(sa, V::Set32(255)), V::Max16(alpha, V::Set32(1)));
+    weight = V::DivTrunc(V::Mullo16(sa, V::Set32(255)), alpha);
   }
 
   // Weights, skipping the division where the answer is known for all N pixels: over an opaque
@@ -103,8 +95,8 @@ struct Kernels {
     }
   }
 
-  // Each lane's weight w (< 256) in both of its 16-bit halves, as MixPixels takes it.
-  static R BothHalves(R w) { return V::Or(w, V::template Slli32<16>(w)); }
+  // Each lane's weight w (its low 16 bits) in both of its 16-bit halves, as MixPixels takes it.
+  static R BothHalves(R w) { return V::LowHalfTwice(w); }
 
   // MixWeighted on whole pixels, two channels a 32-bit lane: red and blue in the 16-bit halves of
   // one register, green in the low half of another; w2 from BothHalves.

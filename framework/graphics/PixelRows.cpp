@@ -71,7 +71,11 @@ struct Sse2 {
   static Reg DivTrunc(Reg num, Reg den) {
     return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(num), _mm_cvtepi32_ps(den)));
   }
-  static Reg Max16(Reg a, Reg b) { return _mm_max_epi16(a, b); }
+  // Each 32-bit lane's low 16 bits in both of its halves.
+  static Reg LowHalfTwice(Reg v) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(2, 2, 0, 0)),
+                               _MM_SHUFFLE(2, 2, 0, 0));
+  }
   // Bytes 0 and 2 of each pixel change places.
   static Reg SwapRedBlue(Reg p) {
     Reg greenAlpha = Set32(static_cast<int>(0xFF00FF00u));

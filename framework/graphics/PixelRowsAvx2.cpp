@@ -76,7 +76,12 @@ struct Avx2 {
   static Reg DivTrunc(Reg num, Reg den) {
     return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(num), _mm256_cvtepi32_ps(den)));
   }
-  static Reg Max16(Reg a, Reg b) { return _mm256_max_epi16(a, b); }
+  // Each 32-bit lane's low 16 bits in both of its halves.
+  static Reg LowHalfTwice(Reg v) {
+    const Reg order = _mm256_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13,
+                                       0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13);
+    return _mm256_shuffle_epi8(v, order);
+  }
   // Bytes 0 and 2 of each pixel change places.
   static Reg SwapRedBlue(Reg p) {
     const Reg order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
