@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/PixelRect.h"
 #include "platform/Surface.h"
 
 namespace Platform {
@@ -26,8 +27,11 @@ class Display {
   // Windowed: presents are clipped to the window. False when no primary surface exists.
   virtual bool AttachClipper() = 0;
 
-  // Shows the primary surface (windowed). False when the window cannot be drawn to.
-  virtual bool Present() = 0;
+  // Shows `picture`, a surface of the primary surface's size and format (windowed); `changed`
+  // bounds what differs from the picture presented last. The primary surface stands for the
+  // window: presenting straight from the picture spares copying a whole screen into it every
+  // frame. False when the window cannot be drawn to or the picture cannot be read.
+  virtual bool Present(const Surface& picture, const PixelRect& changed) = 0;
   // Exchanges back buffer and primary and shows the new primary (full screen).
   virtual bool Flip() = 0;
   virtual void WaitForVerticalBlank() = 0;

@@ -70,22 +70,23 @@ void ZestralApp::DestroyDisplay() {
 
 void ZestralApp::Redraw() {
   if (mShutdown) return;
-  if (!mDDInterface || !mDDInterface->Redraw()) {
+  // Only the widget manager draws on the screen image, so what it drew is all that can differ.
+  if (mDDInterface && mDDInterface->Redraw(mUnshownArea)) {
+    mUnshownArea = Rect();
+  } else if (mDDInterface && mWindow && mActive && !mWindow->IsMinimized()) {
     // The surfaces were lost; they can only be made again while the window can be seen.
-    if (mDDInterface && mWindow && mActive && !mWindow->IsMinimized()) {
-      if (mWidgetManager) mWidgetManager->SetImage(nullptr);
-      int result = mDDInterface->Init(mWindow.get(), mIsWindowed);
-      if (mIsWindowed && result == DDInterface::RESULT_INVALID_COLORDEPTH) {
-        SetScreenMode(false);
-        mForceFullscreen = true;
-      } else if (result != DDInterface::RESULT_OK) {
-        Platform::Sleep(1000);  // the display may come back later; try again without spinning
-        return;
-      } else {
-        RebuildImages();
-        ScreenRebuilt();
-        mLastTime = Platform::TickCount();
-      }
+    if (mWidgetManager) mWidgetManager->SetImage(nullptr);
+    int result = mDDInterface->Init(mWindow.get(), mIsWindowed);
+    if (mIsWindowed && result == DDInterface::RESULT_INVALID_COLORDEPTH) {
+      SetScreenMode(false);
+      mForceFullscreen = true;
+    } else if (result != DDInterface::RESULT_OK) {
+      Platform::Sleep(1000);  // the display may come back later; try again without spinning
+      return;
+    } else {
+      RebuildImages();
+      ScreenRebuilt();
+      mLastTime = Platform::TickCount();
     }
   }
   ++mStats.redrawCount;

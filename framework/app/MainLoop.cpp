@@ -117,6 +117,7 @@ bool ZestralApp::DrawIfDue() {
   uint32_t start = Platform::TickCount();
   // A picture drawn while presenting had to wait is still owed to the window.
   mPresentPending |= mWidgetManager->DrawScreen();
+  mUnshownArea = mUnshownArea.Union(mWidgetManager->TakeDrawnArea());
   uint32_t drawn = Platform::TickCount();
   if (!mPresentPending && start - mLastDrawTick < FORCED_DRAW_MS) return false;
   if (IsBefore(start, mNextDrawTick)) return false;

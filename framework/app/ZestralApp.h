@@ -249,6 +249,7 @@ class ZestralApp : public WidgetHost, public MemoryImageRegistry, public FontHos
   Platform::SettingsStore mSettings;
   std::thread mLoadingThread;
   bool mPresentPending = false;  // drawn into the screen image, not yet shown
+  Rect mUnshownArea;  // where the screen image may differ from the picture last shown
   int mAudioFrameRemainder = 0;  // thousandths of a frame owed to the headless output
   AppStats mStats;
 };

@@ -87,6 +87,7 @@ int DDInterface::Init(Platform::Window* window, bool windowed) {
   if (!mFormat.Set(mPrimarySurface->Format())) return RESULT_INVALID_COLORDEPTH;
 
   mInitialized = true;
+  mPresentedSinceInit = false;
   for (DDImage* image : saved) {
     std::unique_lock<std::mutex> lock(mDDImageSetLock);
     const bool alive = mDDImageSet.count(image) > 0;
@@ -137,12 +138,19 @@ void DDInterface::SetSurfaceOnlyDraw(bool flag) {
   mScreenImage->SetVideoMemory(mVideoOnlyDraw);
 }
 
-bool DDInterface::Redraw() {
+bool DDInterface::Redraw(const Rect& changed) {
   if (!mInitialized || !mScreenImage || mScreenImage->GetLockCount() > 0) return false;
   if (mIsWindowed) {
     mDisplay->WaitForVerticalBlank();
     const auto& source = mVideoOnlyDraw ? mSecondarySurface : mDrawSurface;
-    return mPrimarySurface->Blt(0, 0, *source, 0, 0, mWidth, mHeight, false) && mDisplay->Present();
+    // What a copy into the primary surface would refuse, presenting straight from the source does
+    // too.
+    if (mPrimarySurface->IsLost() || mPrimarySurface->IsLocked() || source->IsLocked()) return false;
+    const Rect area = mPresentedSinceInit ? changed.Intersection(Rect(0, 0, mWidth, mHeight))
+                                          : Rect(0, 0, mWidth, mHeight);
+    if (!mDisplay->Present(*source, {area.mX, area.mY, area.mWidth, area.mHeight})) return false;
+    mPresentedSinceInit = true;
+    return true;
   }
   if (!mVideoOnlyDraw &&
       !mSecondarySurface->Blt(0, 0, *mDrawSurface, 0, 0, mWidth, mHeight, false)) {

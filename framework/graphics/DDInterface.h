@@ -6,6 +6,7 @@
 
 #include "framework/graphics/MemoryImageRegistry.h"
 #include "framework/graphics/NativeFormat.h"
+#include "framework/graphics/Rect.h"
 #include "platform/Display.h"
 #include "platform/Window.h"
 
@@ -41,8 +42,10 @@ class DDInterface {
   // Sets up output to the window. Images with surfaces keep their pixels across the call.
   int Init(Platform::Window* window, bool windowed);
   void Cleanup();
-  // Presents the screen image; false when not initialised or the present failed.
-  bool Redraw();
+  // Presents the screen image; false when not initialised or the present failed. `changed`
+  // bounds what was drawn since the last present (the whole screen when not given).
+  bool Redraw(const Rect& changed);
+  bool Redraw() { return Redraw(Rect(0, 0, mWidth, mHeight)); }
   // Draw straight into a video-memory surface (the back buffer when full screen).
   void SetSurfaceOnlyDraw(bool flag);
 
@@ -88,6 +91,7 @@ class DDInterface {
   // Images are made and deleted on the loading thread as well as the main one.
   mutable std::mutex mDDImageSetLock;
   bool mVideoOnlyDraw = false;
+  bool mPresentedSinceInit = false;  // the first present after Init shows everything
 };
 
 }  // namespace Zestral

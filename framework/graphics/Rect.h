@@ -22,6 +22,16 @@ struct Rect {
     int y2 = mY + mHeight < o.mY + o.mHeight ? mY + mHeight : o.mY + o.mHeight;
     return (x2 <= x1 || y2 <= y1) ? Rect(x1, y1, 0, 0) : Rect(x1, y1, x2 - x1, y2 - y1);
   }
+  constexpr bool Empty() const { return mWidth <= 0 || mHeight <= 0; }
+  // The smallest rectangle holding both; an empty one adds nothing.
+  constexpr Rect Union(const Rect& o) const {
+    if (o.Empty()) return *this;
+    if (Empty()) return o;
+    int x1 = mX < o.mX ? mX : o.mX, y1 = mY < o.mY ? mY : o.mY;
+    int x2 = mX + mWidth > o.mX + o.mWidth ? mX + mWidth : o.mX + o.mWidth;
+    int y2 = mY + mHeight > o.mY + o.mHeight ? mY + mHeight : o.mY + o.mHeight;
+    return Rect(x1, y1, x2 - x1, y2 - y1);
+  }
 };
 
 struct FRect {

@@ -1,6 +1,7 @@
 #include "framework/widgets/WidgetManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/graphics/DDImage.h"
 #include "framework/graphics/Graphics.h"
@@ -267,7 +268,11 @@ void WidgetManager::MakeOverlayImage() {
   mOverlayImage->Create(mWidth, mHeight);
 }
 
+Rect WidgetManager::TakeDrawnArea() { return std::exchange(mDrawnArea, Rect()); }
+
 void WidgetManager::DrawWidget(Graphics& target, Widget* widget) {
+  // Into the screen image, or into the overlay cache, which reaches the screen whole.
+  mDrawnArea = mDrawnArea.Union(Rect(widget->mX, widget->mY, widget->mWidth, widget->mHeight));
   Graphics g(target);
   g.ClipRect(widget->mX, widget->mY, widget->mWidth, widget->mHeight);
   g.Translate(widget->mX, widget->mY);
@@ -321,6 +326,7 @@ int WidgetManager::DrawBelowOverlay(std::list<Widget*>::iterator overlayStart, b
 }
 
 int WidgetManager::DrawOverlayLayer(std::list<Widget*>::iterator overlayStart) {
+  mDrawnArea = mDrawnArea.Union(Rect(0, 0, mImage->GetWidth(), mImage->GetHeight()));
   Graphics target(mImage);
   target.DrawImage(mOverlayImage.get(), 0, 0);
   int drawn = 1;

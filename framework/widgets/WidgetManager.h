@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/graphics/Rect.h"
+
 namespace Zestral {
 
 class CursorWidget;
@@ -57,6 +59,9 @@ class WidgetManager {
   bool UpdateFrame();
   // Draws the dirty widgets; true if anything was drawn.
   bool DrawScreen();
+  // What DrawScreen has drawn on the screen image since the last call (a bounding rectangle):
+  // the rest of the screen is as it was.
+  Rect TakeDrawnArea();
 
   void MouseMove(int x, int y);
   void MouseDrag(int x, int y);
@@ -104,6 +109,7 @@ class WidgetManager {
   int mDownButtonSign = 1;  // 1 left, -1 right
   bool mDirtySeen = false;  // something became dirty during the current step
   bool mHadOverlay = false;  // an overlay layer was present at the last draw
+  Rect mDrawnArea;  // on the screen image, since TakeDrawnArea
 
  private:
   std::list<Widget*>::iterator Find(Widget* widget);

@@ -99,28 +99,34 @@ void PirateHead::Update() {
   StepEye();
 }
 
+// Hidden through a game, the head goes on bobbing; marking it dirty then would redraw the side
+// panel and the menu it overlaps for nothing. Becoming visible marks it dirty anyway.
+void PirateHead::Changed() {
+  if (mVisible) MarkDirty();
+}
+
 void PirateHead::StepTalk() {
   if (!mTalking || --mCountdown >= 1) return;
   ++mTalkStep;
   mCountdown = kPhrases[mTalkId].poses[mTalkStep].duration;
   if (mCountdown == 0) mTalking = false;
-  MarkDirty();
+  Changed();
 }
 
 void PirateHead::StepBobbing() {
   if (mUpdateCount % kBobInterval != 0) return;
   mPhaseA = Wrapped(mPhaseA + kPhaseAStep);
   mPhaseB = Wrapped(mPhaseB + kPhaseBStep);
-  MarkDirty();
+  Changed();
 }
 
 void PirateHead::StepFade() {
   if (mFadeTarget > 0 && mAlpha < 1.0) {
     mAlpha = std::min(1.0, mAlpha + kFadeStep);
-    MarkDirty();
+    Changed();
   } else if (mFadeTarget < 0 && mAlpha > 0.0) {
     mAlpha = std::max(0.0, mAlpha - kFadeStep);
-    MarkDirty();
+    Changed();
   }
 }
 
@@ -130,7 +136,7 @@ void PirateHead::StepEye() {
   if (!mayChange || Platform::rand() % kEyeChance != 0) return;
   mEyeClosed = !mEyeClosed;
   mLastEyeChange = mUpdateCount;
-  MarkDirty();
+  Changed();
 }
 
 void PirateHead::Draw(Zestral::Graphics* g) {

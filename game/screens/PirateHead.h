@@ -38,6 +38,7 @@ class PirateHead : public Zestral::Widget {
   int mLastEyeChange = 0;
 
  private:
+  void Changed();
   void StepTalk();
   void StepBobbing();
   void StepFade();

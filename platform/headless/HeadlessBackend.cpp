@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -58,11 +59,18 @@ bool HeadlessBackend::PointerPosition(int& x, int& y) const {
   return mPointerInside;
 }
 
-void HeadlessBackend::RecordPresent(const Surface& surface) {
+void HeadlessBackend::RecordPresent(const Surface& surface, const PixelRect& changed) {
   const PixelFormat& f = surface.Format();
   if (surface.Pixels() && !surface.IsLocked() && (f.bitsPerPixel == 16 || f.bitsPerPixel == 32)) {
     const uint8_t* bytes = surface.Pixels();
-    mShown.assign(bytes, bytes + static_cast<size_t>(surface.Pitch()) * surface.Height());
+    const size_t size = static_cast<size_t>(surface.Pitch()) * surface.Height();
+    const bool sameLayout = mShown.size() == size && mShownPitch == surface.Pitch() &&
+                            mShownFormat == f && mScreenWidth == surface.Width() &&
+                            mScreenHeight == surface.Height();
+    if (sameLayout)
+      CopyChangedRows(bytes, surface, changed);
+    else
+      mShown.assign(bytes, bytes + size);
     mShownPitch = surface.Pitch();
     mShownFormat = f;
     mScreenWidth = surface.Width();
@@ -70,6 +78,19 @@ void HeadlessBackend::RecordPresent(const Surface& surface) {
     mScreenStale = true;
   }
   ++mPresents;
+}
+
+void HeadlessBackend::CopyChangedRows(const uint8_t* bytes, const Surface& surface,
+                                      const PixelRect& changed) {
+  const int bpp = surface.Format().BytesPerPixel();
+  const int left = std::clamp(changed.x, 0, surface.Width());
+  const int right = std::clamp(changed.x + changed.width, left, surface.Width());
+  const int top = std::clamp(changed.y, 0, surface.Height());
+  const int bottom = std::clamp(changed.y + changed.height, top, surface.Height());
+  for (int y = top; y < bottom; ++y) {
+    const size_t at = static_cast<size_t>(y) * surface.Pitch() + static_cast<size_t>(left) * bpp;
+    std::memcpy(mShown.data() + at, bytes + at, static_cast<size_t>(right - left) * bpp);
+  }
 }
 
 const std::vector<uint32_t>& HeadlessBackend::Screen() const {

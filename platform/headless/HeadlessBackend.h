@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/PixelRect.h"
 #include "platform/headless/HeadlessClock.h"
 
 namespace Platform {
@@ -72,13 +73,15 @@ class HeadlessBackend : public Backend {
   void SetOpenUrlResult(bool ok) { mOpenUrlResult = ok; }
 
   // Used by the headless display.
-  void RecordPresent(const Surface& surface);
+  // `changed` bounds what differs from the picture recorded last; the rest is not copied again.
+  void RecordPresent(const Surface& surface, const PixelRect& changed);
   // Used by the headless window.
   bool PointerPosition(int& x, int& y) const;
   // Follows the MINIMIZE and RESTORE events as the application takes them.
   bool Minimized() const { return mMinimized; }
 
  private:
+  void CopyChangedRows(const uint8_t* bytes, const Surface& surface, const PixelRect& changed);
   HeadlessClock mClock;
   std::deque<Event> mEvents;
   int mDesktopBits = 32;

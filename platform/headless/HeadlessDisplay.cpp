@@ -36,16 +36,16 @@ std::shared_ptr<Surface> HeadlessDisplay::CreateOffscreenSurface(int width, int 
   return std::make_shared<Surface>(width, height, format, videoMemory);
 }
 
-bool HeadlessDisplay::Present() {
-  if (!mPrimary || mPrimary->IsLost() || mBackend.Fail().present) return false;
-  mBackend.RecordPresent(*mPrimary);
+bool HeadlessDisplay::Present(const Surface& picture, const PixelRect& changed) {
+  if (!mPrimary || mPrimary->IsLost() || !picture.Pixels() || mBackend.Fail().present) return false;
+  mBackend.RecordPresent(picture, changed);
   return true;
 }
 
 bool HeadlessDisplay::Flip() {
   if (!mPrimary || !mBack || mBackend.Fail().present) return false;
   if (!mPrimary->SwapPixels(*mBack)) return false;
-  mBackend.RecordPresent(*mPrimary);
+  mBackend.RecordPresent(*mPrimary, {0, 0, mPrimary->Width(), mPrimary->Height()});
   return true;
 }
 

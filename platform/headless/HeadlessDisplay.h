@@ -16,7 +16,7 @@ class HeadlessDisplay : public Display {
   std::shared_ptr<Surface> AttachedBackBuffer() override { return mBack; }
   std::shared_ptr<Surface> CreateOffscreenSurface(int width, int height, bool videoMemory) override;
   bool AttachClipper() override { return mPrimary != nullptr; }
-  bool Present() override;
+  bool Present(const Surface& picture, const PixelRect& changed) override;
   bool Flip() override;
   void WaitForVerticalBlank() override {}
 

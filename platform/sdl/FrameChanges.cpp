@@ -48,7 +48,7 @@ class Digest {
 }  // namespace
 
 std::vector<PixelRect> FrameChanges::Take(const uint8_t* pixels, int width, int height, int pitch,
-                                          int bytesPerPixel) {
+                                          int bytesPerPixel, const PixelRect& suspect) {
   if (!pixels || width <= 0 || height <= 0) return {};
   const int columns = (width + TILE_WIDTH - 1) / TILE_WIDTH;
   const int rows = (height + TILE_HEIGHT - 1) / TILE_HEIGHT;
@@ -59,6 +59,15 @@ std::vector<PixelRect> FrameChanges::Take(const uint8_t* pixels, int width, int 
   mPitch = pitch;
   mBytesPerPixel = bytesPerPixel;
   mDigests.resize(static_cast<size_t>(columns) * rows);
+  // The tiles that meet the suspect area, or all of them.
+  int firstColumn = 0, endColumn = columns, firstRow = 0, endRow = rows;
+  if (!all) {
+    if (suspect.Empty()) return {};
+    firstColumn = std::clamp(suspect.x / TILE_WIDTH, 0, columns);
+    endColumn = std::clamp((suspect.x + suspect.width + TILE_WIDTH - 1) / TILE_WIDTH, 0, columns);
+    firstRow = std::clamp(suspect.y / TILE_HEIGHT, 0, rows);
+    endRow = std::clamp((suspect.y + suspect.height + TILE_HEIGHT - 1) / TILE_HEIGHT, 0, rows);
+  }
   std::vector<PixelRect> changed;
   // Rectangles of the band above, which a run of the same columns in this band extends.
   std::vector<size_t> open, stillOpen;
@@ -74,12 +83,12 @@ std::vector<PixelRect> FrameChanges::Take(const uint8_t* pixels, int width, int 
       changed.push_back(run);
     }
   };
-  for (int row = 0; row < rows; ++row) {
+  for (int row = firstRow; row < endRow; ++row) {
     const int y = row * TILE_HEIGHT;
     const int h = std::min(TILE_HEIGHT, height - y);
     stillOpen.clear();
     PixelRect run{0, y, 0, h};
-    for (int column = 0; column < columns; ++column) {
+    for (int column = firstColumn; column < endColumn; ++column) {
       const int x = column * TILE_WIDTH;
       const int w = std::min(TILE_WIDTH, width - x);
       const uint64_t digest = TileDigest(pixels, x, y, w, h);

@@ -2,15 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace Platform {
+#include "platform/PixelRect.h"
 
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const PixelRect&) const = default;
-};
+namespace Platform {
 
 // What the next picture changes of the one last shown in the window: presenting only the
 // changed parts keeps an idle screen almost free. Each tile of the shown picture is kept as a
@@ -20,8 +14,14 @@ class FrameChanges {
   // Compares `pixels` (width x height, rows `pitch` bytes apart) with the kept picture tile by
   // tile, keeps the new picture's digests and returns the areas that differ, merged into few
   // rectangles. A picture of another size or pixel size than the kept one is all changed.
+  // Only the tiles that meet `suspect` are looked at: the caller knows that nothing outside it
+  // changed since the last picture (a whole screen of digests costs as much as copying it).
   std::vector<PixelRect> Take(const uint8_t* pixels, int width, int height, int pitch,
-                              int bytesPerPixel);
+                              int bytesPerPixel, const PixelRect& suspect);
+  std::vector<PixelRect> Take(const uint8_t* pixels, int width, int height, int pitch,
+                              int bytesPerPixel) {
+    return Take(pixels, width, height, pitch, bytesPerPixel, {0, 0, width, height});
+  }
   // Forgets the kept picture, so that the next one counts as all changed.
   void Forget() { mDigests.clear(); }
 

@@ -64,6 +64,17 @@ void ScaleRowsTwice(const uint8_t* source, int sourcePitch, const PixelRect& out
   }
 }
 
+// A window of the picture's own size: rows copied as they are.
+void CopyRows(const uint8_t* source, int sourcePitch, const PixelRect& out, const PixelTarget& target,
+              int bytesPerPixel) {
+  const size_t rowBytes = static_cast<size_t>(out.width) * bytesPerPixel;
+  for (int y = 0; y < out.height; ++y) {
+    uint8_t* to = target.pixels + static_cast<size_t>(out.y + y) * target.pitch +
+                  static_cast<size_t>(out.x) * bytesPerPixel;
+    std::memcpy(to, source + static_cast<size_t>(y) * sourcePitch, rowBytes);
+  }
+}
+
 }  // namespace
 
 Placement PlacePicture(int windowWidth, int windowHeight, int logicalWidth, int logicalHeight) {
@@ -88,6 +99,8 @@ void ScaleNearest(const uint8_t* source, int sourcePitch, const PixelRect& rect,
                   const PixelTarget& target, const Placement& p, int bytesPerPixel) {
   const PixelRect out = ScaledRect(rect, p, target.width, target.height);
   if (out.width <= 0) return;
+  if (p.scale == 1.0 && out.width == rect.width && out.height == rect.height)
+    return CopyRows(source, sourcePitch, out, target, bytesPerPixel);
   const bool whole = out.width == rect.width * 2 && out.height == rect.height * 2;
   if (bytesPerPixel == 4 && p.scale == 2.0 && whole) return ScaleRowsTwice(source, sourcePitch, out, target);
   switch (bytesPerPixel) {

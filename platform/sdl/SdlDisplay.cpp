@@ -62,7 +62,7 @@ std::shared_ptr<Surface> SdlDisplay::CreateOffscreenSurface(int width, int heigh
   return std::make_shared<Surface>(width, height, format, videoMemory);
 }
 
-bool SdlDisplay::Show(const Surface& surface) {
+bool SdlDisplay::Show(const Surface& surface, const PixelRect& suspect) {
   const uint8_t* pixels = surface.Pixels();
   if (!pixels || SdlFormatOf(surface.Format()) == SDL_PIXELFORMAT_UNKNOWN) return false;
   SDL_Surface* out = SDL_GetWindowSurface(mWindow.Handle());
@@ -71,8 +71,9 @@ bool SdlDisplay::Show(const Surface& surface) {
   const bool whole = mWindow.TakeExposed() || out != mShownOn;
   if (whole) mChanges.Forget();
   mShownOn = out;
-  const std::vector<PixelRect> changed = mChanges.Take(
-      pixels, surface.Width(), surface.Height(), surface.Pitch(), surface.Format().BytesPerPixel());
+  const std::vector<PixelRect> changed =
+      mChanges.Take(pixels, surface.Width(), surface.Height(), surface.Pitch(),
+                    surface.Format().BytesPerPixel(), suspect);
   if (changed.empty()) return true;
   const Placement placement = PlacePicture(out->w, out->h, surface.Width(), surface.Height());
   std::vector<SDL_Rect> sent;
@@ -116,11 +117,13 @@ bool SdlDisplay::Draw(const Surface& surface, const PixelRect& rect, SDL_Surface
   return true;
 }
 
-bool SdlDisplay::Present() { return mPrimary && Show(*mPrimary); }
+bool SdlDisplay::Present(const Surface& picture, const PixelRect& changed) {
+  return mPrimary && Show(picture, changed);
+}
 
 bool SdlDisplay::Flip() {
   if (!mPrimary || !mBack || !mPrimary->SwapPixels(*mBack)) return false;
-  return Show(*mPrimary);
+  return Show(*mPrimary, {0, 0, mPrimary->Width(), mPrimary->Height()});
 }
 
 }  // namespace Platform

@@ -23,12 +23,13 @@ class SdlDisplay : public Display {
   std::shared_ptr<Surface> AttachedBackBuffer() override { return mBack; }
   std::shared_ptr<Surface> CreateOffscreenSurface(int width, int height, bool videoMemory) override;
   bool AttachClipper() override { return mPrimary != nullptr; }
-  bool Present() override;
+  bool Present(const Surface& picture, const PixelRect& changed) override;
   bool Flip() override;
   void WaitForVerticalBlank() override {}  // presents are few and small: nothing to tear
 
  private:
-  bool Show(const Surface& surface);
+  // `changed` bounds what differs from the picture shown last.
+  bool Show(const Surface& surface, const PixelRect& changed);
   // Scales one changed part of the picture into the window's pixels.
   bool Draw(const Surface& surface, const PixelRect& rect, SDL_Surface* out, const Placement& p);
 

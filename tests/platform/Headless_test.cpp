@@ -69,9 +69,16 @@ TEST_F(HeadlessTest, PresentedScreenIsReadableAndWritesAsPng) {
   const uint32_t orange = 0x00FF8000;  // x8r8g8b8
   std::memcpy(p + primary->Pitch() + 12, &orange, 4);
   primary->Unlock();
-  ASSERT_TRUE(display->Present());
+  ASSERT_TRUE(display->Present(*primary, {0, 0, 4, 2}));
   EXPECT_EQ(mBackend->PresentCount(), 1);
   ASSERT_EQ(mBackend->Screen().size(), 8u);
+  EXPECT_EQ(mBackend->Screen()[7], 0xFF0080FFu);
+  // A later present copies what it is told changed.
+  p = primary->Lock();
+  std::memcpy(p, &orange, 4);
+  primary->Unlock();
+  ASSERT_TRUE(display->Present(*primary, {0, 0, 1, 1}));
+  EXPECT_EQ(mBackend->Screen()[0], 0xFF0080FFu);
   EXPECT_EQ(mBackend->Screen()[7], 0xFF0080FFu);
   const std::string path = dir.Path() + "/screen.png";
   ASSERT_TRUE(mBackend->WriteScreenPng(path));

@@ -63,6 +63,23 @@ TEST(FrameChanges, AnotherSizeOrAForgottenPictureIsAllNew) {
   EXPECT_TRUE(changes.Take(nullptr, 64, 48, 256, 4).empty());
 }
 
+// Outside the suspect area nothing is looked at: a change there waits for a look that covers it.
+TEST(FrameChanges, LooksOnlyWhereTheCallerSaysSomethingChanged) {
+  Picture picture(70, 40);
+  FrameChanges changes;
+  const auto take = [&](PixelRect suspect) {
+    return changes.Take(reinterpret_cast<const uint8_t*>(picture.pixels.data()), picture.width,
+                        picture.height, picture.width * 4, 4, suspect);
+  };
+  EXPECT_EQ(take({0, 0, 0, 0}), (std::vector<PixelRect>{{0, 0, 70, 40}})) << "nothing kept: all";
+  picture.At(40, 20) ^= 1;
+  picture.At(1, 1) ^= 1;
+  EXPECT_EQ(take({35, 17, 2, 2}), (std::vector<PixelRect>{{32, 16, 32, 16}}));
+  EXPECT_TRUE(take({}).empty());
+  EXPECT_EQ(take({-5, -5, 10, 10}), (std::vector<PixelRect>{{0, 0, 32, 16}}));
+  EXPECT_TRUE(picture.Changes(changes).empty());
+}
+
 TEST(PictureScaler, PlacesTheScreenAtAWholeScaleInTheMiddle) {
   struct Case {
     int w, h;
@@ -91,6 +108,7 @@ TEST(PictureScaler, ScalesAPartWithNearestSampling) {
       {200, 150, {0, 0, 64, 48}},   // three times, bordered
       {32, 24, {5, 3, 30, 20}},     // shrunk to half
       {64, 48, {60, 40, 4, 8}},     // the bottom-right corner, at one to one
+      {65, 50, {3, 2, 40, 30}},     // one to one, from a half-pixel offset
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.windowW << "x" << c.windowH);

@@ -1,6 +1,10 @@
 #include "tools/monkey/MonkeyApp.h"
 
+#include "framework/graphics/DDImage.h"
+#include "framework/graphics/DDInterface.h"
 #include "game/board/Board.h"
+#include "platform/SurfacePixels.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "tools/sim/BoardInvariants.h"
 
 namespace Saltmere {
@@ -12,6 +16,7 @@ void MonkeyApp::UpdateFrame() {
   std::string fault = BoardFault();
   if (fault.empty()) fault = ScoreFault();
   if (fault.empty()) fault = mFiles.Check(mFigures.filesWritten);
+  if (fault.empty()) fault = PictureFault();
   if (!fault.empty()) Fail(fault);
 }
 
@@ -41,6 +46,20 @@ std::string MonkeyApp::ScoreFault() {
   mLastUndoSize = undoSize;
   mLastGamesStarted = mGamesStarted;
   return fault;
+}
+
+// Presents send only what the widget manager drew since the last one: once all of that is shown,
+// the window must hold the screen image exactly. Looked at now and then: it costs a screen.
+std::string MonkeyApp::PictureFault() {
+  constexpr int EVERY_UPDATES = 97;
+  if (mUpdateNumber % EVERY_UPDATES != 0 || !mUnshownArea.Empty()) return "";
+  const Platform::HeadlessBackend* headless = Platform::GetHeadlessBackend();
+  if (!headless || !mDDInterface || !mDDInterface->IsWindowed() || !mDDInterface->GetScreenImage())
+    return "";
+  const auto& surface = mDDInterface->GetScreenImage()->GetSurface();
+  std::vector<uint32_t> drawn;
+  if (!surface || !Platform::ReadSurfacePixels(*surface, drawn)) return "";
+  return drawn == headless->Screen() ? "" : "the window does not show the screen as drawn";
 }
 
 void MonkeyApp::Fail(const std::string& fault) {

@@ -16,7 +16,8 @@ struct MonkeyFigures {
 
 // The game with its state checked after every update: the board sound whenever the player may
 // act, the side panel's figures the board's, the score never falling but through undo or a new
-// game, and every file the game wrote loading back. The first fault stops the session.
+// game, every file the game wrote loading back, and the window showing the screen as drawn. The
+// first fault stops the session.
 class MonkeyApp : public GameApp {
  public:
   MonkeyApp(MonkeyFigures& figures, WrittenFiles& files) : mFigures(figures), mFiles(files) {}
@@ -28,6 +29,7 @@ class MonkeyApp : public GameApp {
  private:
   std::string BoardFault();
   std::string ScoreFault();
+  std::string PictureFault();
   void Fail(const std::string& fault);
 
   MonkeyFigures& mFigures;

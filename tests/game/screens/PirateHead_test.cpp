@@ -115,5 +115,19 @@ TEST_F(PirateHeadTest, BobsEverySixthUpdate) {
   EXPECT_LE(head->mPhaseB, 6.28318) << "wrapped";
 }
 
+// Hidden through a game, the head keeps its motion but asks for no drawing: it would redraw the
+// side panel beneath it every sixth update.
+TEST_F(PirateHeadTest, AHiddenHeadBobsWithoutAskingToBeDrawn) {
+  head->SetVisible(false);
+  manager->DrawScreen();
+  ASSERT_FALSE(head->mDirty);
+  Updates(6 * 20);
+  EXPECT_NEAR(head->mPhaseA, 20 * 0.08, 1e-9);
+  EXPECT_FALSE(head->mDirty);
+  EXPECT_FALSE(manager->DrawScreen()) << "nothing to draw";
+  head->SetVisible(true);
+  EXPECT_TRUE(head->mDirty);
+}
+
 }  // namespace
 }  // namespace Saltmere::testing
