@@ -53,6 +53,9 @@ struct Kernels {
   static R ColourOf(R p) { return V::And(p, V::Set32(0x00FFFFFF)); }
   static R Lo16(R v) { return V::UnpackLo8(v, V::Zero()); }
   static R Hi16(R v) { return V::UnpackHi8(v, V::Zero()); }
+  // The same times 256: each byte in the high half of its 16-bit lane.
+  static R Lo16x256(R v) { return V::UnpackLo8(V::Zero(), v); }
+  static R Hi16x256(R v) { return V::UnpackHi8(V::Zero(), v); }
 
   // The low 16 bits of each per-pixel 32-bit value spread over that pixel's four 16-bit lanes.
   static void Spread(R v32, R& lo, R& hi) {
@@ -142,10 +145,11 @@ struct Kernels {
     return V::Or(MixPixels(d, s, BothHalves(w)), V::template Slli32<24>(alpha));
   }
 
-  // Every channel as two truncated terms.
-  static R OpaqueMix16(R d16, R s16, R w) {
-    R t1 = V::Mullo16(d16, V::Sub16(V::Set16(256), w));
-    return V::Add16(V::template Srli16<8>(t1), V::template Srli16<8>(V::Mullo16(s16, w)));
+  // Every channel as two truncated terms, trunc(d x (256 - w) / 256) + trunc(s x w / 256), from
+  // channels times 256 (Lo16x256): the high half of each product is its truncated term.
+  static R OpaqueMix16(R d16x256, R s16x256, R w) {
+    R dst = V::MulhiU16(d16x256, V::Sub16(V::Set16(256), w));
+    return V::Add16(dst, V::MulhiU16(s16x256, w));
   }
 
   // The opaque fast path: copy where alpha is 255, keep where it is 0, else blend onto the
@@ -154,7 +158,8 @@ struct Kernels {
     R sa = AlphaOf(s), wl, wh;
     Spread(sa, wl, wh);
     R blended =
-        V::Or(V::PackUs16(OpaqueMix16(Lo16(d), Lo16(s), wl), OpaqueMix16(Hi16(d), Hi16(s), wh)),
+        V::Or(V::PackUs16(OpaqueMix16(Lo16x256(d), Lo16x256(s), wl),
+                          OpaqueMix16(Hi16x256(d), Hi16x256(s), wh)),
               V::Set32(static_cast<int>(0xFF000000u)));
     R opaque = V::CmpEq32(sa, V::Set32(255));
     R clear = V::CmpEq32(sa, V::Zero());
