@@ -44,7 +44,11 @@ struct Kernels {
     static R Load(const uint32_t* p) {
       return V::Or(Order(V::Load(p)), V::Set32(static_cast<int>(0xFF000000u)));
     }
-    static void Store(uint32_t* p, R v) { V::Store(p, ColourOf(Order(v))); }
+    // Back in the surface's order, the top byte 0 (red high: one shuffle does both).
+    static void Store(uint32_t* p, R v) {
+      if constexpr (kRedHigh) V::Store(p, V::SwapRedBlueColour(v));
+      else V::Store(p, ColourOf(v));
+    }
     static uint32_t Get(const uint32_t* p) { return Order(*p) | 0xFF000000u; }
     static void Put(uint32_t* p, uint32_t v) { *p = Order(v) & 0x00FFFFFF; }
   };

@@ -82,6 +82,8 @@ struct Sse2 {
     Reg redBlue = AndNot(greenAlpha, p);
     return Or(And(p, greenAlpha), Or(_mm_srli_epi32(redBlue, 16), _mm_slli_epi32(redBlue, 16)));
   }
+  // The same, the top byte cleared.
+  static Reg SwapRedBlueColour(Reg p) { return And(SwapRedBlue(p), Set32(0x00FFFFFF)); }
 };
 
 const KernelSet kSse2 = Kernels<Sse2>::Set("sse2");

@@ -88,6 +88,12 @@ struct Avx2 {
                                        2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
     return _mm256_shuffle_epi8(p, order);
   }
+  // The same, the top byte cleared.
+  static Reg SwapRedBlueColour(Reg p) {
+    const Reg order = _mm256_setr_epi8(2, 1, 0, -1, 6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1,
+                                       2, 1, 0, -1, 6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1);
+    return _mm256_shuffle_epi8(p, order);
+  }
 };
 
 const KernelSet kAvx2 = Kernels<Avx2>::Set("avx2");
