@@ -356,14 +356,13 @@ struct Kernels {
     R s = V::Set32(static_cast<int>(color)), sa = AlphaOf(s);
     R w = V::Set16(static_cast<int16_t>(color >> 24)), inv = V::Sub16(V::Set16(256), w);
     R share = V::Mullo16(Lo16(s), w), shareHigh = V::template Srli16<8>(share);
-    R opaqueAlpha = V::Set32(static_cast<int>(0xFF000000u));
     int i = 0;
     for (; i + N <= n; i += N) {
       R d = V::Load(dest + i);
-      if (V::AllTrue(V::CmpEq32(AlphaOf(d), V::Set32(255))))
+      if (AllOpaque(d))
         V::Store(dest + i, V::Or(V::PackUs16(FillMix16(Lo16(d), inv, share, shareHigh),
                                              FillMix16(Hi16(d), inv, share, shareHigh)),
-                                 opaqueAlpha));
+                                 AlphaBits()));
       else
         V::Store(dest + i, Blend(d, s, sa));
     }
