@@ -197,7 +197,8 @@ bool InstallCrashHandler(const CrashHandlerConfig& config) {
   if (gState) return false;
   auto* state = new CrashState;
   state->reportPath = config.reportPath;
-  state->tempPath = config.reportPath + ".tmp";
+  // Made now: the handler may not allocate. Two crashing games never share it.
+  state->tempPath = config.reportPath + ".tmp." + std::to_string(getpid());
   state->programPath = config.programPath;
   state->viewerArgs[0] = state->programPath.data();
   state->viewerArgs[1] = const_cast<char*>("--crash-report");

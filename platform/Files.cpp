@@ -50,15 +50,9 @@ bool WildcardMatch(const char* pattern, const char* text) {
   return *text == 0;
 }
 
-// Temporary files are "<target>.tmp.<pid>.<count>": two processes, or two threads, saving the
-// same file never write into each other's temporary file. One of these names left by a killed
-// process can only be met again by a process given the same pid, which may overwrite it.
+// One of the temporary names left by a killed process can only be met again by a process given
+// the same pid, which may overwrite it.
 constexpr const char* kTempMark = ".tmp.";
-
-std::string TempNameFor(const std::string& target) {
-  static std::atomic<unsigned> count{0};
-  return target + kTempMark + std::to_string(::getpid()) + "." + std::to_string(count++);
-}
 
 bool WriteAll(int fd, const void* data, size_t size) {
   const char* p = static_cast<const char*>(data);
@@ -99,6 +93,11 @@ void RemoveDeadWritersTemps(const std::string& target) {
 }
 
 }  // namespace
+
+std::string TemporaryNameFor(const std::string& target) {
+  static std::atomic<unsigned> count{0};
+  return target + kTempMark + std::to_string(::getpid()) + "." + std::to_string(count++);
+}
 
 std::string NormalizeSeparators(const std::string& name) {
   std::string out;
@@ -178,7 +177,7 @@ bool ReadFile(const std::string& name, std::vector<uint8_t>& out) {
 
 bool WriteFileAtomic(const std::string& name, const void* data, size_t size) {
   const std::string target = ResolveWrite(name);
-  const std::string temp = TempNameFor(target);
+  const std::string temp = TemporaryNameFor(target);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;

@@ -37,6 +37,9 @@ bool FileExists(const std::string& name);  // through ResolveRead
 // disk never leaves a half-written file. Temporary files that killed writers left beside the
 // target are removed. False on any failure before the rename.
 [[nodiscard]] bool WriteFileAtomic(const std::string& name, const void* data, size_t size);
+// A name beside `target` for writing it before a rename: "<target>.tmp.<pid>.<count>", so that
+// two processes or threads writing the same file never share one.
+std::string TemporaryNameFor(const std::string& target);
 bool DeleteFile(const std::string& name);              // in the user's folder
 bool RenameFile(const std::string& from, const std::string& to);  // both in the user's folder
 // Seconds since the Unix epoch of the file's last modification (through ResolveRead); -1 if none.

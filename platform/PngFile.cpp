@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/Files.h"
+
 namespace Platform {
 
 namespace {
@@ -43,7 +45,7 @@ bool WriteRows(FILE* file, const std::vector<uint32_t>& pixels, int width, int h
 
 bool WritePng(const std::string& path, const std::vector<uint32_t>& pixels, int width, int height) {
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return false;
-  const std::string temporary = path + ".tmp";
+  const std::string temporary = TemporaryNameFor(path);
   bool ok = false;
   {
     FilePtr file(std::fopen(temporary.c_str(), "wb"));

@@ -107,7 +107,8 @@ TEST_F(CrashReport, ASecondCrashReplacesTheFirstReport) {
   const std::string report = Report();
   EXPECT_EQ(report.rfind("Exception: Integer Divide by Zero", 0), 0u);
   EXPECT_EQ(report.find("Access Violation"), std::string::npos);
-  EXPECT_FALSE(fs::exists(dir + "/user/crash.txt.tmp"));
+  for (const auto& entry : fs::directory_iterator(dir + "/user"))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 // The work after the report (hiding a full-screen window) is not signal-safe: a fault in it, or
