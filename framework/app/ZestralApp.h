@@ -249,7 +249,10 @@ class ZestralApp : public WidgetHost, public MemoryImageRegistry, public FontHos
   Platform::SettingsStore mSettings;
   std::thread mLoadingThread;
   bool mPresentPending = false;  // drawn into the screen image, not yet shown
-  Rect mUnshownArea;  // where the screen image may differ from the picture last shown
+  // Where the screen image may differ from the picture last shown. Unlike the flag above it
+  // outlives a failed present: the window still lacks it, but no present is owed before the
+  // next draw.
+  Rect mUnshownArea;
   int mAudioFrameRemainder = 0;  // thousandths of a frame owed to the headless output
   AppStats mStats;
 };
