@@ -9,8 +9,8 @@ set -euo pipefail
 build=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
        libgtest-dev libgmock-dev libbenchmark-dev)
 # Libraries the game links.
-libs=(zlib1g-dev libpng-dev libjpeg-dev libsdl2-dev libfreetype-dev libfontconfig-dev
-      libsndfile1-dev libopenmpt-dev)
+libs=(zlib1g-dev libpng-dev libjpeg-dev libsdl2-dev libx11-dev libxext-dev libxrender-dev
+      libfreetype-dev libfontconfig-dev libsndfile1-dev libopenmpt-dev)
 # Faces the game asks fontconfig for ("SansSerif", "Arial", "Courier New").
 fonts=(fontconfig fonts-dejavu-core fonts-liberation)
 # Benchmark yardstick, the headless X server and screenshot tools the window tests use, and the

@@ -65,15 +65,16 @@ std::shared_ptr<Surface> SdlDisplay::CreateOffscreenSurface(int width, int heigh
 bool SdlDisplay::Show(const Surface& surface, const PixelRect& suspect) {
   const uint8_t* pixels = surface.Pixels();
   if (!pixels || SdlFormatOf(surface.Format()) == SDL_PIXELFORMAT_UNKNOWN) return false;
+  std::string why;
+  if (X11Presenter* server = mWindow.ServerScaling(surface.Width(), surface.Height(), why))
+    return ShowThroughServer(surface, suspect, *server);
   SDL_Surface* out = SDL_GetWindowSurface(mWindow.Handle());
   if (!out) return mBackend.Failed("SDL_GetWindowSurface");
   // Uncovered, resized or new window pixels hold nothing of the picture: all of it goes again.
   const bool whole = mWindow.TakeExposed() || out != mShownOn;
   if (whole) mChanges.Forget();
   mShownOn = out;
-  const std::vector<PixelRect> changed =
-      mChanges.Take(pixels, surface.Width(), surface.Height(), surface.Pitch(),
-                    surface.Format().BytesPerPixel(), suspect);
+  const std::vector<PixelRect> changed = TakeChanges(surface, suspect);
   if (changed.empty()) return true;
   const Placement placement = PlacePicture(out->w, out->h, surface.Width(), surface.Height());
   std::vector<SDL_Rect> sent;
@@ -94,6 +95,29 @@ bool SdlDisplay::Show(const Surface& surface, const PixelRect& suspect) {
                            : SDL_UpdateWindowSurfaceRects(mWindow.Handle(), sent.data(),
                                                           static_cast<int>(sent.size()));
   return result == 0 || mBackend.Failed("SDL_UpdateWindowSurface");
+}
+
+bool SdlDisplay::ShowThroughServer(const Surface& surface, const PixelRect& suspect, X11Presenter& server) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(mWindow.Handle(), &width, &height);
+  const bool whole = mWindow.TakeExposed() || width != mShownWidth || height != mShownHeight;
+  if (whole) mChanges.Forget();
+  mShownWidth = width;
+  mShownHeight = height;
+  const std::vector<PixelRect> changed = TakeChanges(surface, suspect);
+  if (changed.empty()) return true;
+  const Placement placement = PlacePicture(width, height, surface.Width(), surface.Height());
+  if (!server.Show(surface.Pixels(), surface.Pitch(), SdlFormatOf(surface.Format()), changed, placement,
+                   width, height, whole)) {
+    mChanges.Forget();  // what was kept never reached the window
+    return mBackend.Failed("SDL_ConvertPixels");
+  }
+  return true;
+}
+
+std::vector<PixelRect> SdlDisplay::TakeChanges(const Surface& surface, const PixelRect& suspect) {
+  return mChanges.Take(surface.Pixels(), surface.Width(), surface.Height(), surface.Pitch(),
+                       surface.Format().BytesPerPixel(), suspect);
 }
 
 bool SdlDisplay::Draw(const Surface& surface, const PixelRect& rect, SDL_Surface* out,

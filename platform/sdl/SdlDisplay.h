@@ -10,9 +10,10 @@
 
 namespace Platform {
 
-// Software surfaces presented through the window's own pixels (SDL's window surface, no
-// graphics library), scaled by a whole factor with nearest sampling and black borders. Only
-// the parts that changed since the last present are scaled and sent.
+// Software surfaces presented in the window, scaled by a whole factor with nearest sampling and
+// black borders: on X11 by the server (X11Presenter), elsewhere into the window's own pixels
+// (SDL's window surface, no graphics library). Only the parts that changed since the last
+// present are scaled and sent.
 class SdlDisplay : public Display {
  public:
   SdlDisplay(SdlBackend& backend, SdlWindow& window, int desktopBits);
@@ -30,6 +31,10 @@ class SdlDisplay : public Display {
  private:
   // `changed` bounds what differs from the picture shown last.
   bool Show(const Surface& surface, const PixelRect& changed);
+  // The same through the X server's own scaling.
+  bool ShowThroughServer(const Surface& surface, const PixelRect& changed, X11Presenter& server);
+  // The parts of the picture that differ from the one shown last, within `suspect`.
+  std::vector<PixelRect> TakeChanges(const Surface& surface, const PixelRect& suspect);
   // Scales one changed part of the picture into the window's pixels.
   bool Draw(const Surface& surface, const PixelRect& rect, SDL_Surface* out, const Placement& p);
 
@@ -43,6 +48,9 @@ class SdlDisplay : public Display {
   FrameChanges mChanges;
   // The window pixels the kept picture was shown on; another one is painted whole.
   SDL_Surface* mShownOn = nullptr;
+  // The window size the kept picture was shown at through the server.
+  int mShownWidth = 0;
+  int mShownHeight = 0;
   std::vector<uint8_t> mConverted;  // a changed part in the window's format, when that differs
 };
 

@@ -15,7 +15,18 @@ SdlWindow::SdlWindow(SdlBackend& backend, SDL_Window* window, int logicalWidth, 
 
 SdlWindow::~SdlWindow() {
   if (mBackend.mWindow == this) mBackend.mWindow = nullptr;
+  mPresenter.reset();
   SDL_DestroyWindow(mWindow);
+}
+
+X11Presenter* SdlWindow::ServerScaling(int pictureWidth, int pictureHeight, std::string& why) {
+  if (mPresenter && (mPresenter->PictureWidth() != pictureWidth || mPresenter->PictureHeight() != pictureHeight)) {
+    mPresenter.reset();
+    mPresenterTried = false;
+  }
+  if (!mPresenterTried) mPresenter = X11Presenter::Create(mWindow, pictureWidth, pictureHeight, why);
+  mPresenterTried = true;
+  return mPresenter.get();
 }
 
 void SdlWindow::SetTitle(const std::string& title) {

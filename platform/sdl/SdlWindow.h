@@ -1,10 +1,13 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/Window.h"
 #include "platform/sdl/PictureScaler.h"
+#include "platform/sdl/X11Presenter.h"
 
 namespace Platform {
 
@@ -34,6 +37,10 @@ class SdlWindow : public Window {
   // Window pixels to logical pixels, through the picture's scale and letterbox.
   void ToLogical(int windowX, int windowY, int& x, int& y) const;
 
+  // The X server's own scaling of a picture of this size into this window, made on first use;
+  // null where there is none (then `why` says why), and it is not tried again.
+  X11Presenter* ServerScaling(int pictureWidth, int pictureHeight, std::string& why);
+
   // The largest whole multiple of the logical size that fits the desktop's usable area.
   static int ScaleFactor(int logicalWidth, int logicalHeight, int usableWidth, int usableHeight);
 
@@ -43,6 +50,9 @@ class SdlWindow : public Window {
   int mLogicalWidth;
   int mLogicalHeight;
   bool mExposed = true;
+  // Made for this window and let go before it: its server objects name the window.
+  std::unique_ptr<X11Presenter> mPresenter;
+  bool mPresenterTried = false;
 };
 
 }  // namespace Platform
