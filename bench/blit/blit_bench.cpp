@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -134,8 +135,9 @@ void OursStretch(benchmark::State& state, bool fast) {
 
 // A picture like the board's grid: 473 x 480, translucent lines 4 pixels wide every 42 pixels
 // both ways (about a sixth of its pixels), blitted untinted onto a 32-bit display surface (red
-// high), through the run-length bytes or the sparse form; with the caches warm, or driven out
-// before each round as after the game's sleep between frames.
+// high), through the run-length bytes or the sparse form; with the caches warm, or with the
+// picture driven out of them before each round as after the game's sleep between frames (the
+// screen is read again first: on the board the water is drawn over it just before).
 void OursSurfaceGrid(benchmark::State& state, bool sparse, bool cold) {
   constexpr int GW = 473, GH = 480;
   std::vector<uint32_t> grid(GW * GH, 0);
@@ -159,6 +161,7 @@ void OursSurfaceGrid(benchmark::State& state, bool sparse, bool cold) {
     if (cold) {
       state.PauseTiming();
       EvictCaches();
+      benchmark::DoNotOptimize(std::accumulate(screen.begin(), screen.end(), uint32_t{0}));
       state.ResumeTiming();
     }
     SurfaceRoutines::BlitNormal(view, W - GW, 0, src, Rect(0, 0, GW, GH), Color::White);
@@ -299,9 +302,11 @@ void Register() {
     const std::string c = cold ? "/cold" : "";
     auto* runs = benchmark::RegisterBenchmark(("ours/surface/grid/runs" + c).c_str(), OursSurfaceGrid, false, cold);
     auto* sparse = benchmark::RegisterBenchmark(("ours/surface/grid/sparse" + c).c_str(), OursSurfaceGrid, true, cold);
-    // Cold rounds spend most of their time driving the caches out: a fixed number of them.
+    // Cold rounds spend most of their time driving the caches out: a fixed number of them
+    // (which the library adds to the names).
     if (cold) runs->Iterations(300), sparse->Iterations(300);
-    Pairs().push_back({"ours/surface/grid/sparse" + c, "ours/surface/grid/runs" + c});
+    const std::string rounds = cold ? "/iterations:300" : "";
+    Pairs().push_back({"ours/surface/grid/sparse" + c + rounds, "ours/surface/grid/runs" + c + rounds});
   }
   for (int alpha : {255, 128}) {
     std::string a = std::to_string(alpha);

@@ -317,7 +317,9 @@ struct Kernels {
 
   // The opaque fast path for the last n (< N) pixels of a span. With room on the row for a whole
   // group, one group: its lanes past the span take transparent source pixels (the packed pixels
-  // are padded), which keep what is below. Else one pixel at a time.
+  // are padded), which keep what is below (its unused top byte stored as 0, as every surface
+  // store does). Else one pixel at a time. Masked stores would spare those lanes, but they are
+  // slow on some processors, and a span's end is the commonest group of a grid of thin lines.
   template <class D>
   static void OpaqueSpanEnd(uint32_t* dest, const uint32_t* src, int n, bool room) {
     if (!room) return OpaquePixels<D>(dest, src, n);
