@@ -32,8 +32,9 @@ class Display {
   // window: presenting straight from the picture spares copying a whole screen into it every
   // frame. False when the window cannot be drawn to or the picture cannot be read.
   virtual bool Present(const Surface& picture, const PixelRect& changed) = 0;
-  // Exchanges back buffer and primary and shows the new primary (full screen).
-  virtual bool Flip() = 0;
+  // Exchanges back buffer and primary and shows the new primary (full screen); `changed` bounds
+  // what differs from the picture shown last, as for Present.
+  virtual bool Flip(const PixelRect& changed) = 0;
   virtual void WaitForVerticalBlank() = 0;
 };
 

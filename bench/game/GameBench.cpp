@@ -4,7 +4,9 @@
 //   window: the desktop's share is not in it). Cold: an empty user folder, so the sounds are
 //   decoded; warm: their cached copies exist. Goal: the play link within 300 ms.
 // - BM_GameHeadless: the same idle figures without a window, in this process: the game's own
-//   updating and drawing without the desktop's presenting.
+//   updating and drawing without the desktop's presenting; and the share of a core that the
+//   widgets' drawing alone takes (the stats' millisecond draw times, summed over some 250 frames
+//   of the level), with its average per drawn frame.
 // - BM_GameInAWindow: the real program in a window on Xvfb, replaying a journal on the real
 //   clock: processor time while the title waits and while a level waits for the player, and then
 //   the resident and anonymous memory in the level. Goals: at most 2% of one core while a level
@@ -17,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -147,15 +150,23 @@ class IdleGame : public Saltmere::GameApp {
     if (mUpdateNumber == 300 || mUpdateNumber == 1400) {
       mCpu = ProcessCpuMs();
       mStart = Clock::now();
+      mDrawn = GetStats();
     } else if (mUpdateNumber == 800 || mUpdateNumber == 1900) {
-      (mUpdateNumber == 800 ? titlePercent : levelPercent) = 100.0 * (ProcessCpuMs() - mCpu) / MsSince(mStart);
+      const double ms = MsSince(mStart);
+      (mUpdateNumber == 800 ? titlePercent : levelPercent) = 100.0 * (ProcessCpuMs() - mCpu) / ms;
+      // The widgets' drawing alone (in a level: the board's full sea every second update).
+      const double drawMs = GetStats().drawTime - mDrawn.drawTime;
+      (mUpdateNumber == 800 ? titleDrawPercent : levelDrawPercent) = 100.0 * drawMs / ms;
+      if (mUpdateNumber == 1900) levelDrawUs = 1000.0 * drawMs / std::max(1, GetStats().drawCount - mDrawn.drawCount);
     }
   }
   double titlePercent = -1, levelPercent = -1;
+  double titleDrawPercent = -1, levelDrawPercent = -1, levelDrawUs = -1;
 
  private:
   double mCpu = 0;
   Clock::time_point mStart;
+  Zestral::AppStats mDrawn;
 };
 
 void BM_GameHeadless(benchmark::State& state) {
@@ -175,6 +186,9 @@ void BM_GameHeadless(benchmark::State& state) {
     game.Shutdown();
     state.counters["title_cpu_percent"] = game.titlePercent;
     state.counters["level_cpu_percent"] = game.levelPercent;
+    state.counters["title_draw_percent"] = game.titleDrawPercent;
+    state.counters["level_draw_percent"] = game.levelDrawPercent;
+    state.counters["level_draw_us_per_frame"] = game.levelDrawUs;
   }
 }
 BENCHMARK(BM_GameHeadless)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -140,23 +140,30 @@ void DDInterface::SetSurfaceOnlyDraw(bool flag) {
 
 bool DDInterface::Redraw(const Rect& changed) {
   if (!mInitialized || !mScreenImage || mScreenImage->GetLockCount() > 0) return false;
+  // Only what was drawn since the last picture shown can differ from it; the first picture after
+  // the display was made is shown whole, and so is one drawn straight into the back buffer,
+  // which held the picture before last.
+  const bool sinceLast = mPresentedSinceInit && (mIsWindowed || !mVideoOnlyDraw);
+  const Rect area = sinceLast ? changed.Intersection(Rect(0, 0, mWidth, mHeight)) : Rect(0, 0, mWidth, mHeight);
+  const Platform::PixelRect shown{area.mX, area.mY, area.mWidth, area.mHeight};
   if (mIsWindowed) {
     mDisplay->WaitForVerticalBlank();
     const auto& source = mVideoOnlyDraw ? mSecondarySurface : mDrawSurface;
     // What a copy into the primary surface would refuse, presenting straight from the source does
     // too.
     if (mPrimarySurface->IsLost() || mPrimarySurface->IsLocked() || source->IsLocked()) return false;
-    const Rect area = mPresentedSinceInit ? changed.Intersection(Rect(0, 0, mWidth, mHeight))
-                                          : Rect(0, 0, mWidth, mHeight);
-    if (!mDisplay->Present(*source, {area.mX, area.mY, area.mWidth, area.mHeight})) return false;
-    mPresentedSinceInit = true;
-    return true;
+    if (!mDisplay->Present(*source, shown)) return false;
+  } else {
+    // The whole picture goes to the back buffer, so after the exchange the new primary differs
+    // from the old one only where it was drawn.
+    if (!mVideoOnlyDraw &&
+        !mSecondarySurface->Blt(0, 0, *mDrawSurface, 0, 0, mWidth, mHeight, false)) {
+      return false;
+    }
+    if (!mDisplay->Flip(shown)) return false;
   }
-  if (!mVideoOnlyDraw &&
-      !mSecondarySurface->Blt(0, 0, *mDrawSurface, 0, 0, mWidth, mHeight, false)) {
-    return false;
-  }
-  return mDisplay->Flip();
+  mPresentedSinceInit = true;
+  return true;
 }
 
 }  // namespace Zestral

@@ -42,10 +42,10 @@ bool HeadlessDisplay::Present(const Surface& picture, const PixelRect& changed) 
   return true;
 }
 
-bool HeadlessDisplay::Flip() {
+bool HeadlessDisplay::Flip(const PixelRect& changed) {
   if (!mPrimary || !mBack || mBackend.Fail().present) return false;
   if (!mPrimary->SwapPixels(*mBack)) return false;
-  mBackend.RecordPresent(*mPrimary, {0, 0, mPrimary->Width(), mPrimary->Height()});
+  mBackend.RecordPresent(*mPrimary, changed);
   return true;
 }
 

@@ -17,7 +17,7 @@ class HeadlessDisplay : public Display {
   std::shared_ptr<Surface> CreateOffscreenSurface(int width, int height, bool videoMemory) override;
   bool AttachClipper() override { return mPrimary != nullptr; }
   bool Present(const Surface& picture, const PixelRect& changed) override;
-  bool Flip() override;
+  bool Flip(const PixelRect& changed) override;
   void WaitForVerticalBlank() override {}
 
  private:

@@ -145,9 +145,9 @@ bool SdlDisplay::Present(const Surface& picture, const PixelRect& changed) {
   return mPrimary && Show(picture, changed);
 }
 
-bool SdlDisplay::Flip() {
+bool SdlDisplay::Flip(const PixelRect& changed) {
   if (!mPrimary || !mBack || !mPrimary->SwapPixels(*mBack)) return false;
-  return Show(*mPrimary, {0, 0, mPrimary->Width(), mPrimary->Height()});
+  return Show(*mPrimary, changed);
 }
 
 }  // namespace Platform

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <thread>
 
 #include "platform/PngFile.h"
@@ -41,8 +43,13 @@ class WindowPresenting : public ::testing::Test {
   void SetUp() override {
     server = std::make_unique<VirtualDisplay>(160);
     if (!server->Unavailable().empty()) GTEST_SKIP() << server->Unavailable();
-    for (const auto& [name, value] : server->Env()) setenv(name.c_str(), value.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    auto env = server->Env();
+    env["SDL_VIDEODRIVER"] = "x11";
+    for (const auto& [name, value] : env) {
+      const char* old = getenv(name.c_str());
+      saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+      setenv(name.c_str(), value.c_str(), 1);
+    }
     shot = (fs::temp_directory_path() / ("saltmere-present-" + std::to_string(getpid()) + ".png")).string();
   }
   void TearDown() override {
@@ -50,6 +57,11 @@ class WindowPresenting : public ::testing::Test {
     window.reset();
     backend.reset();
     server.reset();
+    // Other tests in this program choose their own video driver.
+    for (const auto& [name, value] : saved) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
     std::error_code ec;
     fs::remove(shot, ec);
   }
@@ -93,6 +105,7 @@ class WindowPresenting : public ::testing::Test {
   std::unique_ptr<Window> window;
   std::unique_ptr<Display> display;
   std::string shot;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;  // the environment before
 };
 
 TEST_F(WindowPresenting, TheServerShowsThePictureDoubledWholeAndAfterAChangedPart) {

@@ -54,8 +54,10 @@ std::string MonkeyApp::PictureFault() {
   constexpr int EVERY_UPDATES = 97;
   if (mUpdateNumber % EVERY_UPDATES != 0 || !mUnshownArea.Empty()) return "";
   const Platform::HeadlessBackend* headless = Platform::GetHeadlessBackend();
-  if (!headless || !mDDInterface || !mDDInterface->IsWindowed() || !mDDInterface->GetScreenImage())
-    return "";
+  // Drawing straight into the full screen's back buffer, the screen image is the picture before
+  // last once flipped: nothing to compare.
+  const bool backBufferDrawn = !mDDInterface || (!mDDInterface->IsWindowed() && mVideoOnlyBackBuffer);
+  if (!headless || backBufferDrawn || !mDDInterface->GetScreenImage()) return "";
   const auto& surface = mDDInterface->GetScreenImage()->GetSurface();
   std::vector<uint32_t> drawn;
   if (!surface || !Platform::ReadSurfacePixels(*surface, drawn)) return "";

@@ -16,13 +16,13 @@ struct Spot {
 
 // Where the game puts its buttons: the loading screen's play link, the title's wheels and
 // buttons, the menu, the buttons of its dialogs (continue, new game, quit, options, level
-// complete, warnings, Treasure Island), the opening demonstration's start, the tutorial's NEXT
-// and start, and the pirate map's.
+// complete, warnings, Treasure Island), the options' full screen box (the picture is flipped
+// there), the opening demonstration's start, the tutorial's NEXT and start, and the pirate map's.
 constexpr Spot kButtons[] = {
     {320, 386}, {500, 398}, {310, 398}, {287, 306}, {405, 306}, {524, 306}, {87, 441},
     {87, 263},  {87, 169},  {333, 185}, {457, 185}, {333, 221}, {457, 221}, {405, 362},
     {401, 253}, {405, 185}, {405, 223}, {320, 300}, {400, 330}, {460, 330}, {405, 382},
-    {406, 440}, {568, 100}, {400, 414}, {416, 460},
+    {406, 440}, {568, 100}, {400, 414}, {416, 460}, {273, 253},
 };
 
 using namespace Platform;

@@ -125,6 +125,25 @@ TEST_F(DisplayTest, RedrawShowsTheScreenImageInBothModes) {
   EXPECT_FALSE(mDD->Redraw()) << "a failed present is reported";
 }
 
+// Only the area drawn since the last present is sent, in both modes; the first present after
+// the display was made goes whole whatever it is told.
+TEST_F(DisplayTest, RedrawSendsWhatWasDrawnAndFirstTheWholeScreen) {
+  for (bool windowed : {true, false}) {
+    ASSERT_EQ(Init(windowed), DDInterface::RESULT_OK);
+    Screen()->FillRect(Rect(0, 0, kWidth, kHeight), Color(0, 0, 255), Zestral::DRAWMODE_NORMAL);
+    ASSERT_TRUE(mDD->Redraw(Rect(0, 0, 1, 1))) << windowed;
+    EXPECT_EQ(mBackend->Screen()[kWidth * kHeight - 1], 0xFFFF0000u) << windowed;
+    Screen()->FillRect(Rect(2, 1, 1, 1), Color(255, 255, 255), Zestral::DRAWMODE_NORMAL);
+    ASSERT_TRUE(mDD->Redraw(Rect(2, 1, 1, 1))) << windowed;
+    Screen()->FillRect(Rect(3, 1, 1, 1), Color(255, 0, 0), Zestral::DRAWMODE_NORMAL);
+    Screen()->FillRect(Rect(0, 0, 1, 1), Color(0, 255, 0), Zestral::DRAWMODE_NORMAL);
+    ASSERT_TRUE(mDD->Redraw(Rect(3, 1, 1, 1))) << windowed;
+    EXPECT_EQ(mBackend->Screen()[kWidth + 2], 0xFFFFFFFFu) << windowed << ": kept from the last present";
+    EXPECT_EQ(mBackend->Screen()[kWidth + 3], 0xFF0000FFu) << windowed;
+    EXPECT_EQ(mBackend->Screen()[0], 0xFFFF0000u) << windowed << ": drawn outside the area, not sent";
+  }
+}
+
 TEST_F(DisplayTest, RedrawBeforeInitFails) { EXPECT_FALSE(mDD->Redraw()); }
 
 TEST_F(DisplayTest, MemoryDrawingOnTheScreenReachesTheWindow) {
