@@ -3,6 +3,7 @@
 //
 // Sources: a 128 x 128 sprite of about 30% transparent, 50% opaque and 20% partial pixels in
 // blobs, tiled over the screen; the same mix chosen per pixel; a full-screen partial-alpha image.
+// Also the surface blit of a grid-like, mostly transparent picture: run bytes against sparse form.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -12,12 +13,15 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/ColdCaches.h"
 #include "bench/TimesReporter.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/SurfaceRoutines.h"
 
 using namespace Zestral;
 
@@ -127,6 +131,43 @@ void OursStretch(benchmark::State& state, bool fast) {
     dest.StretchBlt(&src, Rect(0, 0, W, H), FRect(0, 0, SPRITE, SPRITE), Color::White, DRAWMODE_NORMAL, fast);
     benchmark::DoNotOptimize(dest.GetBits());
   }
+}
+
+// A picture like the board's grid: 473 x 480, translucent lines 4 pixels wide every 42 pixels
+// both ways (about a sixth of its pixels), blitted untinted onto a 32-bit display surface (red
+// high), through the run-length bytes or the sparse form; with the caches warm, or with the
+// picture driven out of them before each round as after the game's sleep between frames (the
+// screen is read again first: on the board the water is drawn over it just before).
+void OursSurfaceGrid(benchmark::State& state, bool sparse, bool cold) {
+  constexpr int GW = 473, GH = 480;
+  std::vector<uint32_t> grid(GW * GH, 0);
+  for (int y = 0; y < GH; ++y)
+    for (int x = 0; x < GW; ++x)
+      if (x % 42 < 4 || y % 42 < 4) grid[y * GW + x] = 0x60C0E0F0u + static_cast<uint32_t>((x + y) % 16);
+  MemoryImage picture;
+  picture.SetBits(grid.data(), GW, GH);
+  SurfaceRoutines::PixelSource src;
+  src.bits = picture.GetBits();
+  src.runs = picture.GetAlphaRuns();
+  src.sparse = sparse ? picture.GetSparsePixels() : nullptr;
+  src.width = GW;
+  src.height = GH;
+  if (sparse && !src.sparse) state.SkipWithError("the grid got no sparse form");
+  NativeFormat format;
+  format.Set(Platform::PixelFormat::Xrgb8888());
+  std::vector<uint32_t> screen = Screen(false);
+  const SurfaceRoutines::View view{reinterpret_cast<uint8_t*>(screen.data()), W * 4, W, H, &format};
+  for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      EvictCaches();
+      benchmark::DoNotOptimize(std::accumulate(screen.begin(), screen.end(), uint32_t{0}));
+      state.ResumeTiming();
+    }
+    SurfaceRoutines::BlitNormal(view, W - GW, 0, src, Rect(0, 0, GW, GH), Color::White);
+    benchmark::DoNotOptimize(screen.data());
+  }
+  if (sparse) state.counters["sparse KiB"] = static_cast<double>(src.sparse->Bytes()) / 1024;
 }
 
 // ---- pixman -----------------------------------------------------------------------------
@@ -256,6 +297,16 @@ void Register() {
     Pairs().push_back({"ours/blend/" + n, "sdl/blend/" + n});
     Pairs().push_back({"ours/tinted/" + n, "pixman/over_a8r8g8b8/" + n});
     Pairs().push_back({"ours/additive/" + n, "pixman/add/" + n});
+  }
+  for (bool cold : {false, true}) {
+    const std::string c = cold ? "/cold" : "";
+    auto* runs = benchmark::RegisterBenchmark(("ours/surface/grid/runs" + c).c_str(), OursSurfaceGrid, false, cold);
+    auto* sparse = benchmark::RegisterBenchmark(("ours/surface/grid/sparse" + c).c_str(), OursSurfaceGrid, true, cold);
+    // Cold rounds spend most of their time driving the caches out: a fixed number of them
+    // (which the library adds to the names).
+    if (cold) runs->Iterations(300), sparse->Iterations(300);
+    const std::string rounds = cold ? "/iterations:300" : "";
+    Pairs().push_back({"ours/surface/grid/sparse" + c + rounds, "ours/surface/grid/runs" + c + rounds});
   }
   for (int alpha : {255, 128}) {
     std::string a = std::to_string(alpha);

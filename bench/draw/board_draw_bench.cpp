@@ -3,7 +3,8 @@
 // and presented, against pixman compositing one full-screen translucent picture OVER the screen
 // in the same run. The goal is a frame of at most 3 such blits. After the usual table it prints
 // each cost in blits. An idle board (a new level after its fade-in, waiting for the player) is
-// drawn too, for comparison.
+// drawn too, for comparison, also with the caches driven out before each round: in the game a
+// frame follows a sleep, after which little of the art is still cached.
 //
 // Presenting runs on the headless display (the copy into the shown surface and the read of the
 // shown picture); a real window adds the texture upload.
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ColdCaches.h"
 #include "bench/TimesReporter.h"
 #include "game/board/Board.h"
 #include "game/board/GameIds.h"
@@ -87,6 +89,17 @@ void BM_IdleBoardDraw(benchmark::State& state) {
   for (auto _ : state) idle.host.Screen().Draw(*idle.board);
 }
 
+void BM_IdleBoardDrawCold(benchmark::State& state) {
+  static IdleBoard idle;
+  if (!HasArt(idle)) state.SkipWithError("no game data beside the program");
+  for (auto _ : state) {
+    state.PauseTiming();
+    EvictCaches();
+    state.ResumeTiming();
+    idle.host.Screen().Draw(*idle.board);
+  }
+}
+
 void BM_Present(benchmark::State& state) {
   for (auto _ : state)
     if (!Screen().Present()) state.SkipWithError("present failed");
@@ -117,6 +130,8 @@ void BM_PixmanOverFullScreen(benchmark::State& state) {
 
 BENCHMARK(BM_BoardDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleBoardDraw)->Unit(benchmark::kMicrosecond);
+// Most of a cold round goes on driving the caches out: a fixed number of rounds.
+BENCHMARK(BM_IdleBoardDrawCold)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PixmanOverFullScreen)->Unit(benchmark::kMicrosecond);
@@ -129,7 +144,7 @@ class BlitReporter : public TimesReporter {
     const auto blit = times.find("BM_PixmanOverFullScreen");
     if (blit == times.end()) return;
     std::printf("\n%-16s %8s   (goal: a frame of at most 3 blits)\n", "cost", "blits");
-    for (const char* name : {"BM_BoardDraw", "BM_IdleBoardDraw", "BM_Present", "BM_BoardFrame"})
+    for (const char* name : {"BM_BoardDraw", "BM_IdleBoardDraw", "BM_IdleBoardDrawCold", "BM_Present", "BM_BoardFrame"})
       if (times.count(name)) std::printf("%-16s %8.2f\n", name + 3, times[name] / blit->second);
   }
 };

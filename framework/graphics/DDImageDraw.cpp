@@ -226,10 +226,12 @@ void DDImage::BlitNormal(Image* src, int x, int y, const Rect& srcRect, const Co
   }
 
   // Otherwise software, from the picture's memory pixels; the run-length data lets whole runs
-  // be copied or skipped, except for a volatile picture that would rebuild it every time.
+  // be copied or skipped, except for a volatile picture that would rebuild it every time. A
+  // mostly transparent picture is drawn from its sparse form where the blit reads one.
   if (mNoLock) return;
   const uint8_t* runs = white && !source->IsVolatile() ? source->GetAlphaRuns() : nullptr;
-  const SurfaceRoutines::PixelSource pixels = SourcePixels(*source, runs);
+  SurfaceRoutines::PixelSource pixels = SourcePixels(*source, runs);
+  if (runs && pixels.bits && SurfaceRoutines::DrawsSparse(*Format())) pixels.sparse = source->GetSparsePixels();
   if (!LockSurface()) return;
   SurfaceRoutines::BlitNormal(MakeView(mLockedBits, *mSurface, *Format()), x, y, pixels, srcRect, color);
   EndSurfaceDraw();

@@ -87,6 +87,8 @@ void MemoryImage::FreeCaches() {
   mNativeAlphaData.reset();
   mRLAlphaData.reset();
   mRLAdditiveData.reset();
+  mSparse.reset();
+  mSparseRefused = false;
 }
 
 void MemoryImage::PixelsChanged() {
@@ -215,6 +217,15 @@ const uint8_t* MemoryImage::GetAlphaRuns() {
   return mRLAlphaData.get();
 }
 
+const SparsePixels* MemoryImage::GetSparsePixels() {
+  if (!mBits) return nullptr;
+  if (!mSparse && !mSparseRefused) {
+    mSparse = SparsePixels::Build(mBits.get(), mWidth, mHeight);
+    mSparseRefused = !mSparse;
+  }
+  return mSparse.get();
+}
+
 const uint8_t* MemoryImage::GetAdditiveRuns(int bpp, uint32_t r, uint32_t g, uint32_t b) {
   const uint32_t* native = GetNativeAlpha(bpp, r, g, b);
   if (!native) return nullptr;
@@ -249,6 +260,7 @@ bool MemoryImage::MakePalette() {
   mColorTable = std::move(table);
   mColorIndices = std::move(indices);
   mBits.reset();
+  mSparse.reset();  // drawn from bits only: a palette image would hold it for nothing
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/graphics/Image.h"
 #include "framework/graphics/MemoryImageRegistry.h"
+#include "framework/graphics/SparsePixels.h"
 
 namespace Zestral {
 
@@ -20,7 +21,8 @@ using PixelBuffer = std::unique_ptr<uint32_t[], PixelBufferDeleter>;
 // A software image: pixels (alpha 24-31, blue 16-23, green 8-15, red 0-7, not premultiplied) in
 // ordinary memory, row after row. It is either true-colour (bits) or a palette image (256-entry
 // colour table plus one index byte per pixel) until GetBits expands it. The caches (native alpha,
-// run-length alpha, run-length additive) are built on first use and dropped by PixelsChanged.
+// run-length alpha, run-length additive, sparse pixels) are built on first use and dropped by
+// PixelsChanged.
 //
 // The registry (the application) is told of the image's birth and death; it may be null.
 class MemoryImage : public Image {
@@ -43,6 +45,10 @@ class MemoryImage : public Image {
   // One byte per pixel: how many pixels from here on in the row share this pixel's class
   // (alpha 0 / alpha 255 / partial), at most 255. Null for an empty image.
   virtual const uint8_t* GetAlphaRuns();
+  // The non-transparent pixels packed by row (SparsePixels), built from the memory pixels; null
+  // without them or when the picture is not mostly transparent (a finding kept, like the form
+  // itself, until the pixels change).
+  const SparsePixels* GetSparsePixels();
   // As GetAlphaRuns, with the classes "native colour bits zero" / "non-zero".
   virtual const uint8_t* GetAdditiveRuns(int bitsPerPixel, uint32_t redMask, uint32_t greenMask,
                                          uint32_t blueMask);
@@ -97,6 +103,8 @@ class MemoryImage : public Image {
   std::unique_ptr<uint32_t[]> mNativeAlphaData;
   std::unique_ptr<uint8_t[]> mRLAlphaData;
   std::unique_ptr<uint8_t[]> mRLAdditiveData;
+  std::unique_ptr<SparsePixels> mSparse;
+  bool mSparseRefused = false;  // built once and found not mostly transparent
   bool mBitsChanged = false;
   MemoryImageRegistry* mRegistry = nullptr;
 

@@ -272,7 +272,6 @@ struct Kernels {
   // blended without a branch per pixel. (The run bytes are valid at any column.)
   template <class D>
   static void BlendOpaqueRuns(uint32_t* dest, const uint32_t* src, const uint8_t* runs, int n) {
-    R full = V::Set32(255);
     int i = 0;
     while (i + N <= n) {
       int run = runs[i];
@@ -283,19 +282,67 @@ struct Kernels {
         i += run;
         continue;
       }
-      R s = V::Load(src + i), sa = AlphaOf(s);
-      if (V::AllTrue(V::CmpEq32(sa, full)))
-        D::Store(dest + i, s);
-      else if (!V::AllTrue(V::CmpEq32(sa, V::Zero())))
-        D::Store(dest + i, OpaqueBlend(D::Load(dest + i), s));
+      OpaqueGroup<D>(dest + i, V::Load(src + i));
       i += N;
     }
-    for (; i < n; ++i) {
+    OpaquePixels<D>(dest + i, src + i, n - i);
+  }
+
+  // N pixels of the opaque fast path: copied when all opaque, left alone when all transparent,
+  // else blended without a branch per pixel.
+  template <class D>
+  static void OpaqueGroup(uint32_t* dest, R s) {
+    R sa = AlphaOf(s);
+    if (V::AllTrue(V::CmpEq32(sa, V::Set32(255))))
+      D::Store(dest, s);
+    else if (!V::AllTrue(V::CmpEq32(sa, V::Zero())))
+      D::Store(dest, OpaqueBlend(D::Load(dest), s));
+  }
+
+  // The opaque fast path one pixel at a time.
+  template <class D>
+  static void OpaquePixels(uint32_t* dest, const uint32_t* src, int n) {
+    for (int i = 0; i < n; ++i) {
       uint32_t sa = src[i] >> 24;
       if (sa == 255)
         D::Put(dest + i, src[i]);
       else if (sa != 0)
         D::Put(dest + i, PixelMath::BlendOntoOpaque(D::Get(dest + i), src[i]));
+    }
+  }
+
+  // Lanes [8 - n, 16 - n) of this table: the first n lanes of a group set, the others clear.
+  alignas(64) static constexpr uint32_t kFirstLanes[16] = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+  static_assert(N <= 8 && N <= SparsePixels::kPadding, "a group reads at most 8 packed pixels");
+
+  // The opaque fast path for the last n (< N) pixels of a span. With room on the row for a whole
+  // group, one group: its lanes past the span take transparent source pixels (the packed pixels
+  // are padded), which keep what is below (its unused top byte stored as 0, as every surface
+  // store does). Else one pixel at a time. Masked stores would spare those lanes, but they are
+  // slow on some processors, and a span's end is the commonest group of a grid of thin lines.
+  template <class D>
+  static void OpaqueSpanEnd(uint32_t* dest, const uint32_t* src, int n, bool room) {
+    if (!room) return OpaquePixels<D>(dest, src, n);
+    R s = V::And(V::Load(src), V::Load(kFirstLanes + 8 - n));
+    D::Store(dest, OpaqueBlend(D::Load(dest), s));
+  }
+
+  // Spans mostly hold a few pixels: their ends take whole groups where the row has room.
+  template <class D>
+  static void DrawSpans(uint32_t* dest, const SparsePixels::Span* spans, size_t count,
+                        const uint32_t* pixels, int left, int right) {
+    for (const SparsePixels::Span* span = spans; span != spans + count && span->x < right; ++span) {
+      const int from = span->x > left ? span->x : left;
+      const int end = span->x + span->length, n = (end < right ? end : right) - from;
+      if (n <= 0) continue;
+      uint32_t* d = dest + (from - left);
+      const uint32_t* s = pixels + span->pixel + (from - span->x);
+      int i = 0;
+      for (; i + N <= n; i += N) {
+        if (span->opaque) D::Store(d + i, V::Load(s + i));
+        else OpaqueGroup<D>(d + i, V::Load(s + i));
+      }
+      if (i < n) OpaqueSpanEnd<D>(d + i, s + i, n - i, from + i + N <= right);
     }
   }
 
@@ -379,7 +426,8 @@ struct Kernels {
   template <bool kRedHigh>
   static constexpr SurfaceRowSet SurfaceRows() {
     using D = OnSurface<kRedHigh>;
-    return {BlendOpaqueRuns<D>, BlendTintedRow<D>, AddRow<D, true>, AddTintedRow<D, true>};
+    return {BlendOpaqueRuns<D>, DrawSpans<D>, BlendTintedRow<D>, AddRow<D, true>,
+            AddTintedRow<D, true>};
   }
 
   static constexpr KernelSet Set(const char* name) {

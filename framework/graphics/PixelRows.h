@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/graphics/PixelMath.h"
+#include "framework/graphics/SparsePixels.h"
 
 // Row loops of the memory image's blits and fills: each computes, for n pixels, exactly what the
 // matching PixelMath function gives per pixel. There is one build for SSE2 (the x86-64 baseline)
@@ -15,6 +16,11 @@ namespace Zestral::PixelRows {
 // the same name gives over opaque framework pixels, stored back in the surface's order.
 struct SurfaceRowSet {
   void (*blendOpaqueRuns)(uint32_t* dest, const uint32_t* src, const uint8_t* runs, int n);
+  // One row of the sparse blit: spans[0..count) of a picture's row (SparsePixels), each drawn
+  // where it meets the picture's columns [left, right), column left landing on dest. Opaque
+  // spans are copied, the others take the opaque fast path's blend.
+  void (*drawSpans)(uint32_t* dest, const SparsePixels::Span* spans, size_t count,
+                    const uint32_t* pixels, int left, int right);
   void (*blendTintedRow)(uint32_t* dest, const uint32_t* src, int n, const PixelMath::Tint& tint);
   // Adds each source pixel's colour weighted by its alpha (PixelMath::AlphaWeighted), scaled by
   // the tint in the second.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 #include "framework/graphics/PixelMath.h"
@@ -197,12 +198,28 @@ void ForEachBlitRow(const View& view, int x, int y, const PixelSource& src, cons
     rowFn(Row<T>(view, y + row) + x, static_cast<size_t>(r.mY + row) * src.width + r.mX);
 }
 
+// A mostly transparent picture on such a surface, untinted: only the spans that meet the source
+// rectangle are read, and they give what the run-length bytes would.
+void SparseNormalRows(const View& view, int x, int y, const SparsePixels& sparse, const Rect& r,
+                      const PixelRows::SurfaceRowSet& rows) {
+  const int left = r.mX, right = r.mX + r.mWidth;
+  for (int row = 0; row < r.mHeight; ++row) {
+    const std::span<const SparsePixels::Span> spans = sparse.RowSpans(r.mY + row);
+    const auto first = std::partition_point(spans.begin(), spans.end(), [&](const SparsePixels::Span& s) {
+      return s.x + s.length <= left;
+    });
+    rows.drawSpans(Row<uint32_t>(view, y + row) + x, spans.data() + (first - spans.begin()),
+                   static_cast<size_t>(spans.end() - first), sparse.Pixels(), left, right);
+  }
+}
+
 // A true-colour source on such a surface: whole rows go to the row loops, which give the same
 // values as the formulas below a pixel at a time, several pixels at once. Without a tint the
 // run-length bytes let them copy opaque runs and skip transparent ones.
 void ByteNormalRows(const View& view, int x, int y, const PixelSource& src, const Rect& r,
                     const Color& color, const PixelRows::SurfaceRowSet& rows) {
   const bool tinted = !(color == Color::White);
+  if (!tinted && src.sparse) return SparseNormalRows(view, x, y, *src.sparse, r, rows);
   const PixelMath::Tint tint = TintOf(color);
   ForEachBlitRow<uint32_t>(view, x, y, src, r, [&](uint32_t* d, size_t base) {
     if (tinted)
@@ -302,6 +319,8 @@ void AdditiveRows(const View& view, int x, int y, const PixelSource& src, const 
 bool Readable(const PixelSource& src) { return src.bits || (src.indices && src.palette); }
 
 }  // namespace
+
+bool DrawsSparse(const NativeFormat& format) { return ByteRows(format) != nullptr; }
 
 void FillNormal(const View& view, const Rect& rect, const Color& color) {
   ByDepth(view, [&] { FillWith<uint16_t>(view, rect, NormalPaint(*view.format, color)); },

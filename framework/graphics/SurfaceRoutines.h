@@ -4,6 +4,7 @@
 #include "framework/graphics/Color.h"
 #include "framework/graphics/NativeFormat.h"
 #include "framework/graphics/Rect.h"
+#include "framework/graphics/SparsePixels.h"
 
 // The pixel loops that draw on a locked display surface (16 or 32 bits per pixel), with the
 // colour rules of the memory image carried over to the display's format. Every routine keeps to
@@ -31,15 +32,22 @@ void LineAdditive(const View& view, double x0, double y0, double x1, double y1, 
 
 // A picture's framework pixels (row after row, or palette indices with a colour table) and,
 // optionally, its run-length bytes for the blit (alpha runs for the normal blit, additive runs
-// for the additive one), which let whole runs be copied or skipped.
+// for the additive one), which let whole runs be copied or skipped. A mostly transparent
+// picture with alpha runs may also bring its sparse form (of the same pixels): see DrawsSparse.
 struct PixelSource {
   const uint32_t* bits = nullptr;
   const uint8_t* indices = nullptr;
   const uint32_t* palette = nullptr;
   const uint8_t* runs = nullptr;
+  const SparsePixels* sparse = nullptr;
   int width = 0;
   int height = 0;
 };
+
+// Whether the untinted normal blit onto a surface of this format draws from a picture's sparse
+// form (a 32-bit surface of 8-bit channels the row loops know); elsewhere it is not read, so
+// there is no need to build it.
+bool DrawsSparse(const NativeFormat& format);
 
 // With a white colour: opaque pixels become their display values, transparent ones are
 // skipped, partial ones are blended onto the pixel below. Another colour tints the picture

@@ -371,6 +371,38 @@ TEST_F(DDImageTest, ChangingMemoryPixelsDropsTheSurface) {
   EXPECT_EQ(image->GetWidth(), 3);
 }
 
+// A mostly transparent picture is drawn on the screen from its sparse form; every way of
+// changing its pixels drops that form, so the next blit shows the new pixels.
+TEST_F(DDImageTest, ChangedPixelsOfAMostlyTransparentPictureAreDrawn) {
+  constexpr uint32_t kHalfRed = 0x800000FF, kClear = 0;
+  const struct {
+    const char* how;
+    void (*change)(DDImage& picture);  // turns pixel 1 white
+  } cases[] = {
+      {"GetBits and PixelsChanged", [](DDImage& p) {
+         p.GetBits()[1] = kWhite;
+         p.PixelsChanged();
+       }},
+      {"SetBits", [](DDImage& p) {
+         const std::vector<uint32_t> pixels = {kHalfRed, kWhite, kClear, kClear, kClear, kClear};
+         p.SetBits(pixels.data(), 6, 1);
+       }},
+      {"FillRect", [](DDImage& p) { p.FillRect(Rect(1, 0, 1, 1), Color(255, 255, 255), DRAWMODE_NORMAL); }},
+  };
+  for (const auto& c : cases) {
+    auto picture = MakeImage({kHalfRed, kHalfRed, kClear, kClear, kClear, kClear}, 6);
+    PaintScreen(Color(0, 0, 0));
+    Screen()->Blt(picture.get(), 0, 0, Rect(0, 0, 6, 1), Color::White, DRAWMODE_NORMAL);
+    ASSERT_NE(picture->GetSparsePixels(), nullptr) << c.how;
+    EXPECT_EQ(ScreenPixel(1, 0), 0xFF00007Fu) << c.how;
+    c.change(*picture);
+    PaintScreen(Color(0, 0, 0));
+    Screen()->Blt(picture.get(), 0, 0, Rect(0, 0, 6, 1), Color::White, DRAWMODE_NORMAL);
+    EXPECT_EQ(ScreenPixel(0, 0), 0xFF00007Fu) << c.how;
+    EXPECT_EQ(ScreenPixel(1, 0), kWhite) << c.how;
+  }
+}
+
 }  // namespace
 
 namespace {
