@@ -15,6 +15,10 @@ struct NativeFormat;
 // a surface back when there are no memory bits.
 class DDImage : public MemoryImage {
  public:
+  // Blits of at least this many source pixels draw a mostly transparent picture from its sparse
+  // form (MemoryImage::GetSparsePixels), building it if need be.
+  static constexpr int64_t kSparseBlitPixels = 256 * 256;
+
   // The image registers itself with the display (which may be null: a pure memory image).
   explicit DDImage(DDInterface* ddInterface);
   ~DDImage() override;

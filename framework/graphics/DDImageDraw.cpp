@@ -227,11 +227,15 @@ void DDImage::BlitNormal(Image* src, int x, int y, const Rect& srcRect, const Co
 
   // Otherwise software, from the picture's memory pixels; the run-length data lets whole runs
   // be copied or skipped, except for a volatile picture that would rebuild it every time. A
-  // mostly transparent picture is drawn from its sparse form where the blit reads one.
+  // large blit of a mostly transparent picture is drawn from its sparse form where the blit
+  // reads one: only there do the transparent pixels it skips pay for the form's memory (the
+  // sea's overlays, not a sprite sheet's frames).
   if (mNoLock) return;
   const uint8_t* runs = white && !source->IsVolatile() ? source->GetAlphaRuns() : nullptr;
   SurfaceRoutines::PixelSource pixels = SourcePixels(*source, runs);
-  if (runs && pixels.bits && SurfaceRoutines::DrawsSparse(*Format())) pixels.sparse = source->GetSparsePixels();
+  const bool large = static_cast<int64_t>(srcRect.mWidth) * srcRect.mHeight >= kSparseBlitPixels;
+  if (large && runs && pixels.bits && SurfaceRoutines::DrawsSparse(*Format()))
+    pixels.sparse = source->GetSparsePixels();
   if (!LockSurface()) return;
   SurfaceRoutines::BlitNormal(MakeView(mLockedBits, *mSurface, *Format()), x, y, pixels, srcRect, color);
   EndSurfaceDraw();

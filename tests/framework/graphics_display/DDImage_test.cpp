@@ -371,10 +371,14 @@ TEST_F(DDImageTest, ChangingMemoryPixelsDropsTheSurface) {
   EXPECT_EQ(image->GetWidth(), 3);
 }
 
-// A mostly transparent picture is drawn on the screen from its sparse form; every way of
+// A large blit of a mostly transparent picture draws it from its sparse form; every way of
 // changing its pixels drops that form, so the next blit shows the new pixels.
 TEST_F(DDImageTest, ChangedPixelsOfAMostlyTransparentPictureAreDrawn) {
-  constexpr uint32_t kHalfRed = 0x800000FF, kClear = 0;
+  constexpr uint32_t kHalfRed = 0x800000FF;
+  constexpr int kSide = 256;  // a blit of the whole picture is large enough
+  static_assert(int64_t{kSide} * kSide >= DDImage::kSparseBlitPixels);
+  std::vector<uint32_t> first(kSide * kSide, 0);
+  first[0] = first[1] = kHalfRed;
   const struct {
     const char* how;
     void (*change)(DDImage& picture);  // turns pixel 1 white
@@ -384,20 +388,22 @@ TEST_F(DDImageTest, ChangedPixelsOfAMostlyTransparentPictureAreDrawn) {
          p.PixelsChanged();
        }},
       {"SetBits", [](DDImage& p) {
-         const std::vector<uint32_t> pixels = {kHalfRed, kWhite, kClear, kClear, kClear, kClear};
-         p.SetBits(pixels.data(), 6, 1);
+         std::vector<uint32_t> pixels(kSide * kSide, 0);
+         pixels[0] = kHalfRed;
+         pixels[1] = kWhite;
+         p.SetBits(pixels.data(), kSide, kSide);
        }},
       {"FillRect", [](DDImage& p) { p.FillRect(Rect(1, 0, 1, 1), Color(255, 255, 255), DRAWMODE_NORMAL); }},
   };
   for (const auto& c : cases) {
-    auto picture = MakeImage({kHalfRed, kHalfRed, kClear, kClear, kClear, kClear}, 6);
+    auto picture = MakeImage(first, kSide);
     PaintScreen(Color(0, 0, 0));
-    Screen()->Blt(picture.get(), 0, 0, Rect(0, 0, 6, 1), Color::White, DRAWMODE_NORMAL);
+    Screen()->Blt(picture.get(), 0, 0, Rect(0, 0, kSide, kSide), Color::White, DRAWMODE_NORMAL);
     ASSERT_NE(picture->GetSparsePixels(), nullptr) << c.how;
     EXPECT_EQ(ScreenPixel(1, 0), 0xFF00007Fu) << c.how;
     c.change(*picture);
     PaintScreen(Color(0, 0, 0));
-    Screen()->Blt(picture.get(), 0, 0, Rect(0, 0, 6, 1), Color::White, DRAWMODE_NORMAL);
+    Screen()->Blt(picture.get(), 0, 0, Rect(0, 0, kSide, kSide), Color::White, DRAWMODE_NORMAL);
     EXPECT_EQ(ScreenPixel(0, 0), 0xFF00007Fu) << c.how;
     EXPECT_EQ(ScreenPixel(1, 0), kWhite) << c.how;
   }
