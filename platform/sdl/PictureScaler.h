@@ -10,6 +10,7 @@ struct Placement {
   double left = 0;
   double top = 0;
   double scale = 1;
+  bool operator==(const Placement&) const = default;
 };
 
 // A whole-number scale keeps pixels sharp; only a window smaller than the screen shrinks it.

@@ -36,9 +36,7 @@ struct X11Presenter::Server {
   GC gc = nullptr;
   Picture source = 0;
   Picture target = 0;
-  double scale = 0;  // the scale the source's transform was set for
-  double left = 0;
-  double top = 0;
+  Placement placed{0, 0, 0};  // what the source's transform was set for (none yet)
   bool sending = false;  // the server may still be reading the shared pixels
 
   ~Server() {
@@ -117,12 +115,10 @@ struct X11Presenter::Server {
   // just below an exact edge, which gives the scaler's floor((window - left) / scale) for every
   // whole scale and for borders of half a pixel.
   void Place(const Placement& p) {
-    if (p.scale == scale && p.left == left && p.top == top) return;
-    scale = p.scale;
-    left = p.left;
-    top = p.top;
-    XTransform transform = {{{XDoubleToFixed(1 / scale), 0, XDoubleToFixed(-left / scale)},
-                             {0, XDoubleToFixed(1 / scale), XDoubleToFixed(-top / scale)},
+    if (p == placed) return;
+    placed = p;
+    XTransform transform = {{{XDoubleToFixed(1 / p.scale), 0, XDoubleToFixed(-p.left / p.scale)},
+                             {0, XDoubleToFixed(1 / p.scale), XDoubleToFixed(-p.top / p.scale)},
                              {0, 0, XDoubleToFixed(1)}}};
     XRenderSetPictureTransform(display, source, &transform);
   }

@@ -7,27 +7,9 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/sdl/SdlBackend.h"
+#include "tests/platform/ScopedEnv.h"
 
 namespace {
-
-// Sets an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : mName(name) {
-    if (const char* old = std::getenv(name)) mOld = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (mOld.empty())
-      unsetenv(mName);
-    else
-      setenv(mName, mOld.c_str(), 1);
-  }
-
- private:
-  const char* mName;
-  std::string mOld;
-};
 
 TEST(SdlFailures, AWindowThatCannotBeMadeSaysWhy) {
   ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");

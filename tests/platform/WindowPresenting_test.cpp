@@ -6,13 +6,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
-#include <utility>
 #include <thread>
 
 #include "platform/PngFile.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/platform/ScopedEnv.h"
 #include "tests/tools/sampler/VirtualDisplay.h"
 
 namespace Platform {
@@ -45,11 +44,7 @@ class WindowPresenting : public ::testing::Test {
     if (!server->Unavailable().empty()) GTEST_SKIP() << server->Unavailable();
     auto env = server->Env();
     env["SDL_VIDEODRIVER"] = "x11";
-    for (const auto& [name, value] : env) {
-      const char* old = getenv(name.c_str());
-      saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-      setenv(name.c_str(), value.c_str(), 1);
-    }
+    for (const auto& [name, value] : env) environment.push_back(std::make_unique<ScopedEnv>(name, value));
     shot = (fs::temp_directory_path() / ("saltmere-present-" + std::to_string(getpid()) + ".png")).string();
   }
   void TearDown() override {
@@ -57,11 +52,7 @@ class WindowPresenting : public ::testing::Test {
     window.reset();
     backend.reset();
     server.reset();
-    // Other tests in this program choose their own video driver.
-    for (const auto& [name, value] : saved) {
-      if (value) setenv(name.c_str(), value->c_str(), 1);
-      else unsetenv(name.c_str());
-    }
+    environment.clear();  // other tests in this program choose their own video driver
     std::error_code ec;
     fs::remove(shot, ec);
   }
@@ -105,7 +96,7 @@ class WindowPresenting : public ::testing::Test {
   std::unique_ptr<Window> window;
   std::unique_ptr<Display> display;
   std::string shot;
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved;  // the environment before
+  std::vector<std::unique_ptr<ScopedEnv>> environment;
 };
 
 TEST_F(WindowPresenting, TheServerShowsThePictureDoubledWholeAndAfterAChangedPart) {
